@@ -1,0 +1,50 @@
+#include "app/CommandLine.hpp"
+
+#include <charconv>
+
+namespace {
+
+bool ParseCount(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h" || arg == "--help") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "-v" || arg == "--verbose") {
+            line.verbose = true;
+        } else if (arg == "--frames") {
+            if (i + 1 >= args.size() || !ParseCount(args[i + 1], line.frames)) {
+                line.error = "--frames needs a whole number of frames, e.g. --frames 30";
+                return line;
+            }
+            ++i;
+        } else {
+            line.error = "unknown option '" + arg + "' (see --help)";
+            return line;
+        }
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "Usage: wuxing-td [options]\n"
+           "Defend the castle against waves of monsters with towers of the five elements.\n"
+           "\n"
+           "Options:\n"
+           "  --headless     run without a window (for tests and simulations)\n"
+           "  --frames N     stop after N frames\n"
+           "  -v, --verbose  show the game's debug log on the terminal\n"
+           "  --version      print the version and exit\n"
+           "  -h, --help     print this help and exit\n";
+}

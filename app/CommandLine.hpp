@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The executable's options. Parsing never exits; main decides what to print.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool verbose = false;
+    int frames = -1;    // -1: run until quit
+    std::string error;  // set when the arguments make no sense
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static const char* Usage();
+};

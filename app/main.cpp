@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/World.hpp"
+#include "engine/host/Game.hpp"
+#include "engine/host/HeadlessHost.hpp"
+
+namespace {
+
+// The game's entry into the engine; the start-up scene is wired in here as it is built.
+class WuxingGame final : public engine::Game {
+public:
+    void Start(engine::World&) override { engine::Log::Debug("wuxing-td: first scene built"); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "wuxing-td: %s\n", line.error.c_str());
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(CommandLine::Usage(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::printf("wuxing-td %s\n", WX_VERSION);
+        return 0;
+    }
+    if (line.verbose)
+        engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+
+    WuxingGame game;
+    if (line.headless) {
+        engine::HeadlessHost host;
+        return host.Run(game, line.frames < 0 ? 1 << 30 : line.frames);
+    }
+    std::fprintf(stderr, "wuxing-td: this build has no window yet; run it with --headless\n");
+    return 1;
+}

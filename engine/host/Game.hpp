@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+
+class World;
+
+// What a host runs: the game builds its first scene in Start and hears about focus and quit.
+class Game {
+public:
+    virtual ~Game() = default;
+    // Called once, before the first frame, with the world of the first scene.
+    virtual void Start(World& world) = 0;
+    // The window gained or lost focus.
+    virtual void FocusChanged(bool hasFocus) { (void)hasFocus; }
+    // The application is quitting (window closed, the back key, or a frame limit reached);
+    // runs before the world is torn down.
+    virtual void Quit() {}
+};
+
+// Any code may ask the host to end the run after the current frame.
+void RequestQuit();
+bool QuitRequested();
+void ClearQuitRequest();
+
+}  // namespace engine
