@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Object.hpp"
 
 namespace engine {
 
@@ -21,6 +22,21 @@ bool Guarded(std::string_view who, std::string_view hook, F&& call) {
         LogGuardedFailure(who, hook, e.what());
     } catch (...) {
         LogGuardedFailure(who, hook, "unknown exception");
+    }
+    return false;
+}
+
+// The same for an object's hook; the name is only built when something failed, since
+// this wraps every Update of every object.
+template <class F>
+bool Guarded(const Object& who, std::string_view hook, F&& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& e) {
+        LogGuardedFailure(who.DebugName(), hook, e.what());
+    } catch (...) {
+        LogGuardedFailure(who.DebugName(), hook, "unknown exception");
     }
     return false;
 }

@@ -115,7 +115,7 @@ void World::AwakeAndEnable(Behaviour& behaviour) {
     ObjectId id = behaviour.Id();
     if (!behaviour.awoken_) {
         behaviour.awoken_ = true;
-        Guarded(behaviour.DebugName(), "Awake", [&] { behaviour.Awake(); });
+        Guarded(behaviour, "Awake", [&] { behaviour.Awake(); });
         if (!Object::IsAlive(id))
             return;
     }
@@ -131,7 +131,7 @@ void World::EnableBehaviour(Behaviour& behaviour) {
     updateList_.push_back(&behaviour);
     if (!behaviour.started_)
         pendingStarts_.push_back(behaviour.Id());
-    Guarded(behaviour.DebugName(), "OnEnable", [&] { behaviour.OnEnable(); });
+    Guarded(behaviour, "OnEnable", [&] { behaviour.OnEnable(); });
 }
 
 void World::DisableBehaviour(Behaviour& behaviour) {
@@ -141,7 +141,7 @@ void World::DisableBehaviour(Behaviour& behaviour) {
     updateList_[static_cast<size_t>(behaviour.updateSlot_)] = nullptr;
     behaviour.updateSlot_ = -1;
     ++updateHoles_;
-    Guarded(behaviour.DebugName(), "OnDisable", [&] { behaviour.OnDisable(); });
+    Guarded(behaviour, "OnDisable", [&] { behaviour.OnDisable(); });
 }
 
 void Behaviour::SetEnabled(bool value) {
@@ -221,7 +221,7 @@ void World::RunUpdates(void (*call)(Behaviour&), const char* hook) {
         Behaviour* b = updateList_[i];
         if (!b || !b->started_)
             continue;
-        Guarded(b->DebugName(), hook, [&] { call(*b); });
+        Guarded(*b, hook, [&] { call(*b); });
     }
     --iterating_;
     CompactUpdateList();
@@ -251,7 +251,7 @@ void World::FlushStarts() {
             if (!b || b->started_ || !b->live_)
                 continue;
             b->started_ = true;
-            Guarded(b->DebugName(), "Start", [&] { b->Start(); });
+            Guarded(*b, "Start", [&] { b->Start(); });
         }
     }
 }
@@ -336,7 +336,7 @@ void World::DestroyBehaviourHooks(GameObject& object) {
         Behaviour* b = AsBehaviour(*object.components_[i]);
         if (b && b->awoken_) {
             b->awoken_ = false;  // OnDestroy runs once even if a hook destroys again
-            Guarded(b->DebugName(), "OnDestroy", [&] { b->OnDestroy(); });
+            Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     }
     if (!Object::IsAlive(id))
@@ -382,7 +382,7 @@ void World::DestroyComponentNow(Component& component) {
         DisableBehaviour(*b);
         if (Object::IsAlive(id) && b->awoken_) {
             b->awoken_ = false;
-            Guarded(b->DebugName(), "OnDestroy", [&] { b->OnDestroy(); });
+            Guarded(*b, "OnDestroy", [&] { b->OnDestroy(); });
         }
     }
     if (!Object::IsAlive(id))
