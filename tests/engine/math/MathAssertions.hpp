@@ -15,22 +15,29 @@
 
 namespace engine {
 
-inline void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
-inline void PrintTo(Vector3 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+inline void PrintTo(Vector2 v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+inline void PrintTo(Vector3 v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 inline void PrintTo(Vector4 v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ")";
 }
 inline void PrintTo(Quaternion q, std::ostream* os) {
     *os << "Quaternion(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
 }
-inline void PrintTo(Color c, std::ostream* os) { *os << "Color(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")"; }
+inline void PrintTo(Color c, std::ostream* os) {
+    *os << "Color(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+}
 inline void PrintTo(Color32 c, std::ostream* os) {
     *os << "Color32(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ", " << int{c.a} << ")";
 }
 inline void PrintTo(const Matrix4x4& m, std::ostream* os) {
     *os << "Matrix4x4 rows [";
     for (int row = 0; row < 4; ++row) {
-        *os << (row == 0 ? "" : "; ") << m(row, 0) << " " << m(row, 1) << " " << m(row, 2) << " " << m(row, 3);
+        *os << (row == 0 ? "" : "; ") << m(row, 0) << " " << m(row, 1) << " " << m(row, 2) << " "
+            << m(row, 3);
     }
     *os << "]";
 }

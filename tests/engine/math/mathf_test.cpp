@@ -120,9 +120,15 @@ TEST(Mathf, PowersOfTwo) {
         bool isPower;
         int next;
     };
-    const Case cases[] = {{0, false, 0},       {1, true, 1},          {2, true, 2},
-                          {3, false, 4},       {64, true, 64},        {65, false, 128},
-                          {-4, false, 0},      {1 << 30, true, 1 << 30}, {(1 << 30) + 1, false, 0}};
+    const Case cases[] = {{0, false, 0},
+                          {1, true, 1},
+                          {2, true, 2},
+                          {3, false, 4},
+                          {64, true, 64},
+                          {65, false, 128},
+                          {-4, false, 0},
+                          {1 << 30, true, 1 << 30},
+                          {(1 << 30) + 1, false, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::IsPowerOfTwo(c.value), c.isPower) << c.value;
         EXPECT_EQ(Mathf::NextPowerOfTwo(c.value), c.next) << c.value;

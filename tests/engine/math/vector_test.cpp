@@ -67,7 +67,8 @@ TEST(Vector, MoveTowardsStepsWithoutOvershooting) {
     EXPECT_EQ(Vector3::MoveTowards(to, to, 1.0f), to);
     EXPECT_TRUE(Near(Vector2::MoveTowards({0.0f, 0.0f}, {3.0f, 4.0f}, 2.5f), Vector2(1.5f, 2.0f)));
     EXPECT_EQ(Vector2::MoveTowards({0.0f, 0.0f}, {3.0f, 4.0f}, 5.0f), Vector2(3.0f, 4.0f));
-    EXPECT_TRUE(Near(Vector4::MoveTowards(Vector4::zero, {0.0f, 0.0f, 0.0f, 8.0f}, 2.0f), Vector4(0, 0, 0, 2.0f)));
+    EXPECT_TRUE(
+        Near(Vector4::MoveTowards(Vector4::zero, {0.0f, 0.0f, 0.0f, 8.0f}, 2.0f), Vector4(0, 0, 0, 2.0f)));
 }
 
 TEST(Vector, LerpClampsAndLerpUnclampedExtrapolates) {
