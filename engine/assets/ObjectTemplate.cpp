@@ -14,12 +14,14 @@ namespace {
 
 using nlohmann::json;
 
+std::type_index DynamicType(const Component& component) { return typeid(component); }
+
 Component* FindComponentByName(GameObject& object, std::string_view typeName) {
     const ComponentType* type = ComponentRegistry::Find(typeName);
     if (!type)
         return nullptr;
     for (const auto& c : object.components())
-        if (std::type_index(typeid(*c)) == type->type)
+        if (std::type_index(DynamicType(*c)) == type->type)
             return c.get();
     return nullptr;
 }
@@ -211,7 +213,7 @@ json WriteNode(const GameObject& object, const FieldContext& context) {
     for (const auto& c : object.components()) {
         if (c.get() == &object.transform())
             continue;
-        const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+        const ComponentType* type = ComponentRegistry::Find(DynamicType(*c));
         if (!type)
             throw TemplateError(c->DebugName() +
                                 ": component type is not registered, so it cannot be written");
@@ -302,7 +304,7 @@ GameObject& CloneNode(World& world, const GameObject& original, Transform* paren
     for (const auto& c : original.components()) {
         if (c.get() == &t)
             continue;
-        const ComponentType* type = ComponentRegistry::Find(typeid(*c));
+        const ComponentType* type = ComponentRegistry::Find(DynamicType(*c));
         if (!type)
             throw TemplateError(c->DebugName() +
                                 ": component type is not registered, so it cannot be cloned");
