@@ -1,0 +1,7 @@
+// libFuzzer target: arbitrary bytes as a ProtobufGameMsg message.
+#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "fuzz/messages/RoundTrip.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return MessageFuzz::RoundTrip<GameLib::Net::ProtobufProtocol::ProtobufGameMsg>(data, size);
+}
