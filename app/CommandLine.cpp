@@ -29,11 +29,27 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return line;
             }
             ++i;
+        } else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--screenshot") {
+            // A value that looks like an option is a forgotten value, not a strange file name.
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+                line.error =
+                    arg + (arg == "--screenshot" ? " needs a file name, e.g. --screenshot shot.png"
+                                                 : " needs a directory, e.g. " + arg + " /tmp/wuxing");
+                return line;
+            }
+            std::string& target = arg == "--data-dir"     ? line.dataDir
+                                  : arg == "--assets-dir" ? line.assetsDir
+                                                          : line.screenshot;
+            target = args[++i];
         } else {
             line.error = "unknown option '" + arg + "' (see --help)";
             return line;
         }
     }
+    if (line.headless && !line.screenshot.empty())
+        line.error =
+            "--screenshot needs the window: drop --headless (SDL_VIDEODRIVER=offscreen draws without a "
+            "display)";
     return line;
 }
 
@@ -42,9 +58,13 @@ const char* CommandLine::Usage() {
            "Defend the castle against waves of monsters with towers of the five elements.\n"
            "\n"
            "Options:\n"
-           "  --headless     run without a window (for tests and simulations)\n"
-           "  --frames N     stop after N frames\n"
-           "  -v, --verbose  show the game's debug log on the terminal\n"
-           "  --version      print the version and exit\n"
-           "  -h, --help     print this help and exit\n";
+           "  --headless          run without a window (for tests and simulations)\n"
+           "  --frames N          stop after N frames\n"
+           "  --screenshot FILE   write the last frame to FILE as a PNG (needs the window)\n"
+           "  --data-dir DIR      keep saves and downloads in DIR\n"
+           "                      (default: $XDG_DATA_HOME/wuxing-td or ~/.local/share/wuxing-td)\n"
+           "  --assets-dir DIR    read the packed content from DIR\n"
+           "  -v, --verbose       show the game's debug log on the terminal\n"
+           "  --version           print the version and exit\n"
+           "  -h, --help          print this help and exit\n";
 }

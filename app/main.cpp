@@ -5,6 +5,8 @@
 #include "app/CommandLine.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/host/DesktopHost.hpp"
+#include "engine/host/Directories.hpp"
 #include "engine/host/Game.hpp"
 #include "engine/host/HeadlessHost.hpp"
 
@@ -35,11 +37,15 @@ int main(int argc, char** argv) {
     if (line.verbose)
         engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
 
+    engine::Directories::Configure(line.dataDir, line.assetsDir);
     WuxingGame game;
     if (line.headless) {
         engine::HeadlessHost host;
         return host.Run(game, line.frames < 0 ? 1 << 30 : line.frames);
     }
-    std::fprintf(stderr, "wuxing-td: this build has no window yet; run it with --headless\n");
-    return 1;
+    engine::DesktopOptions options;
+    options.frames = line.frames;
+    options.screenshotPath = line.screenshot;
+    engine::DesktopHost host(options);
+    return host.Run(game);
 }

@@ -22,4 +22,10 @@ void RequestQuit();
 bool QuitRequested();
 void ClearQuitRequest();
 
+// The frame rate the desktop host paces to: 30 unless the game sets another; 0 or less runs
+// unpaced. The headless host never paces.
+inline constexpr int kDefaultTargetFrameRate = 30;
+void SetTargetFrameRate(int framesPerSecond);
+int TargetFrameRate();
+
 }  // namespace engine

@@ -1,32 +1,29 @@
 #include "engine/host/HeadlessHost.hpp"
 
-#include <atomic>
+#include <exception>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/host/Game.hpp"
+#include "engine/render/RenderScene.hpp"
 
 namespace engine {
-namespace {
-std::atomic<bool> g_quitRequested{false};
-}
-
-void RequestQuit() {
-    g_quitRequested = true;
-}
-bool QuitRequested() {
-    return g_quitRequested;
-}
-void ClearQuitRequest() {
-    g_quitRequested = false;
-}
 
 int HeadlessHost::Run(Game& game, int frames) {
     ClearQuitRequest();
+    // The render scene outlives the world, so renderers leave it as the world is torn down.
+    RenderScene scene;
     World world(clock_);
-    game.Start(world);
+    try {
+        game.Start(world);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("the game failed to start: ") + e.what());
+        return 1;
+    }
     for (int i = 0; i < frames && !QuitRequested(); ++i) {
         clock_.Advance(frameDelta_);
         world.Frame(frameDelta_);
+        scene.Render(backend_);
     }
     game.Quit();
     return 0;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/core/Clock.hpp"
+#include "engine/render/NullRenderBackend.hpp"
 
 namespace engine {
 
 class Game;
 
 // Runs the game without a window: unpaced, with a fixed frame delta (1/30 s), and a clock
-// that advances by exactly that delta, so runs are deterministic.
+// that advances by exactly that delta, so runs are deterministic. Frames are drawn through the
+// null render backend, so the render scene is fed and batched as in a window but nothing is
+// rasterised.
 class HeadlessHost final {
 public:
     explicit HeadlessHost(float frameDelta = 1.0f / 30.0f) : frameDelta_(frameDelta) {}
@@ -15,9 +18,13 @@ public:
     // Runs up to `frames` frames (fewer if a quit is requested) and returns the exit code.
     int Run(Game& game, int frames);
 
+    // What the last frame asked the renderer for.
+    const NullRenderBackend& backend() const { return backend_; }
+
 private:
     float frameDelta_;
     ManualClock clock_;
+    NullRenderBackend backend_;
 };
 
 }  // namespace engine

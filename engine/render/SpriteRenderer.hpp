@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+class Sprite;
+
+// Draws a sprite in its object's xy plane, tinted by `color`, blended in the transparent pass
+// (sortingOrder first, then far to near).
+class SpriteRenderer final : public Renderer {
+public:
+    SpriteRenderer();
+
+    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite);
+    const Color& color() const { return color_; }
+    void SetColor(const Color& color);
+    bool flipX() const { return flipX_; }
+    void SetFlipX(bool flip);
+    bool flipY() const { return flipY_; }
+    void SetFlipY(bool flip);
+
+protected:
+    int AddRecord(RenderScene& scene) override;
+    void RemoveRecord(RenderScene& scene, int handle) override;
+    RecordBase& Record(RenderScene& scene, int handle) override;
+    void SyncShape(RenderScene& scene, int handle, bool moved) override;
+    std::shared_ptr<Material> MakeDefaultMaterial() const override;
+
+private:
+    std::shared_ptr<Sprite> sprite_;
+    Color color_ = Color::white;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    bool shapeDirty_ = true;
+};
+
+}  // namespace engine
