@@ -29,17 +29,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return line;
             }
             ++i;
-        } else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--assets-dir" || arg == "--screenshot" ||
+                   arg == "--input-script") {
             // A value that looks like an option is a forgotten value, not a strange file name.
             if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
                 line.error =
-                    arg + (arg == "--screenshot" ? " needs a file name, e.g. --screenshot shot.png"
-                                                 : " needs a directory, e.g. " + arg + " /tmp/wuxing");
+                    arg + (arg == "--screenshot"     ? " needs a file name, e.g. --screenshot shot.png"
+                           : arg == "--input-script" ? " needs a file name, e.g. --input-script taps.txt"
+                                                     : " needs a directory, e.g. " + arg + " /tmp/wuxing");
                 return line;
             }
-            std::string& target = arg == "--data-dir"     ? line.dataDir
-                                  : arg == "--assets-dir" ? line.assetsDir
-                                                          : line.screenshot;
+            std::string& target = arg == "--data-dir"       ? line.dataDir
+                                  : arg == "--assets-dir"   ? line.assetsDir
+                                  : arg == "--input-script" ? line.inputScript
+                                                            : line.screenshot;
             target = args[++i];
         } else {
             line.error = "unknown option '" + arg + "' (see --help)";
@@ -64,6 +67,7 @@ const char* CommandLine::Usage() {
            "  --data-dir DIR      keep saves and downloads in DIR\n"
            "                      (default: $XDG_DATA_HOME/wuxing-td or ~/.local/share/wuxing-td)\n"
            "  --assets-dir DIR    read the packed content from DIR\n"
+           "  --input-script FILE play the taps, drags and keys of FILE instead of the mouse and keyboard\n"
            "  -v, --verbose       show the game's debug log on the terminal\n"
            "  --version           print the version and exit\n"
            "  -h, --help          print this help and exit\n";

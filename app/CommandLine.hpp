@@ -10,11 +10,12 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool verbose = false;
-    int frames = -1;         // -1: run until quit
-    std::string dataDir;     // empty: the default persistent-data directory
-    std::string assetsDir;   // empty: the installed or build assets
-    std::string screenshot;  // empty: none
-    std::string error;       // set when the arguments make no sense
+    int frames = -1;          // -1: run until quit
+    std::string dataDir;      // empty: the default persistent-data directory
+    std::string assetsDir;    // empty: the installed or build assets
+    std::string screenshot;   // empty: none
+    std::string inputScript;  // empty: the mouse and keyboard (or nothing, headless)
+    std::string error;        // set when the arguments make no sense
 
     static CommandLine Parse(const std::vector<std::string>& args);
     static const char* Usage();

@@ -40,12 +40,13 @@ int main(int argc, char** argv) {
     engine::Directories::Configure(line.dataDir, line.assetsDir);
     WuxingGame game;
     if (line.headless) {
-        engine::HeadlessHost host;
+        engine::HeadlessHost host(1.0f / 30.0f, line.inputScript);
         return host.Run(game, line.frames < 0 ? 1 << 30 : line.frames);
     }
     engine::DesktopOptions options;
     options.frames = line.frames;
     options.screenshotPath = line.screenshot;
+    options.inputScriptPath = line.inputScript;
     engine::DesktopHost host(options);
     return host.Run(game);
 }

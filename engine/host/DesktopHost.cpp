@@ -13,6 +13,7 @@
 #include "engine/host/EventListeners.hpp"
 #include "engine/host/FramePacer.hpp"
 #include "engine/host/Game.hpp"
+#include "engine/host/HostServices.hpp"
 #include "engine/render/GlRenderBackend.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
@@ -91,6 +92,14 @@ int DesktopHost::Run(Game& game) {
 
     int exitCode = 0;
     {
+        std::unique_ptr<HostServices> services;
+        try {
+            services = std::make_unique<HostServices>(
+                HostServices::Options{options_.inputScriptPath, options_.inputScriptPath.empty(), true});
+        } catch (const std::exception& e) {
+            ShowStartupFailure(e.what());
+            return 1;
+        }
         std::unique_ptr<GlRenderBackend> backend = GlRenderBackend::Create();
         if (!backend) {
             ShowStartupFailure("the renderer cannot start on this OpenGL driver (see the log above)");
@@ -106,6 +115,7 @@ int DesktopHost::Run(Game& game) {
         scene.SetScreenSize(drawableWidth, drawableHeight);
 
         World world;
+        services->Attach(world);
         try {
             game.Start(world);
         } catch (const std::exception& e) {
@@ -122,10 +132,6 @@ int DesktopHost::Run(Game& game) {
                 DispatchEvent(event);
                 if (event.type == SDL_QUIT) {
                     RequestQuit();
-                } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE &&
-                           !event.key.repeat) {
-                    // The back key: the game sees it this frame, then the run ends.
-                    RequestQuit();
                 } else if (event.type == SDL_WINDOWEVENT) {
                     const auto kind = event.window.event;
                     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -138,10 +144,14 @@ int DesktopHost::Run(Game& game) {
                 }
             }
             const double now = Seconds();
+            services->BeginFrame(now);
             world.Frame(static_cast<float>(now - last));
             last = now;
             scene.Render(*backend);
             SDL_GL_SwapWindow(win.window);
+            // The back key (Escape): the game has seen it this frame, then the run ends.
+            if (services->QuitAsked())
+                RequestQuit();
             if (QuitRequested())
                 break;
             pacer.SetFrameRate(TargetFrameRate());
@@ -154,6 +164,7 @@ int DesktopHost::Run(Game& game) {
             else
                 exitCode = 1;
         }
+        services->ReportUnfinishedScript();
         Guarded("Game", "Quit", [&] { game.Quit(); });
         // The world goes first (renderers leave the scene), then the scene, then the backend
         // while its context is still current.

@@ -10,8 +10,9 @@ struct DesktopOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Wuxing TD";
-    int frames = -1;             // stop after this many frames; -1: until quit
-    std::string screenshotPath;  // when set, the last frame is written there as a PNG
+    int frames = -1;              // stop after this many frames; -1: until quit
+    std::string screenshotPath;   // when set, the last frame is written there as a PNG
+    std::string inputScriptPath;  // when set, input comes from this script instead of the devices
 };
 
 // Runs the game in an SDL window with an OpenGL 3.3 core context: polls events (every one goes

@@ -1,19 +1,29 @@
 #include "engine/host/HeadlessHost.hpp"
 
 #include <exception>
+#include <memory>
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/host/Game.hpp"
+#include "engine/host/HostServices.hpp"
 #include "engine/render/RenderScene.hpp"
 
 namespace engine {
 
 int HeadlessHost::Run(Game& game, int frames) {
     ClearQuitRequest();
+    std::unique_ptr<HostServices> services;
+    try {
+        services = std::make_unique<HostServices>(HostServices::Options{inputScriptPath_, false, false});
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return 1;
+    }
     // The render scene outlives the world, so renderers leave it as the world is torn down.
     RenderScene scene;
     World world(clock_);
+    services->Attach(world);
     try {
         game.Start(world);
     } catch (const std::exception& e) {
@@ -22,9 +32,13 @@ int HeadlessHost::Run(Game& game, int frames) {
     }
     for (int i = 0; i < frames && !QuitRequested(); ++i) {
         clock_.Advance(frameDelta_);
+        services->BeginFrame(clock_.Seconds());
         world.Frame(frameDelta_);
         scene.Render(backend_);
+        if (services->QuitAsked())
+            RequestQuit();
     }
+    services->ReportUnfinishedScript();
     game.Quit();
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Clock.hpp"
 #include "engine/render/NullRenderBackend.hpp"
 
@@ -13,7 +15,8 @@ class Game;
 // rasterised.
 class HeadlessHost final {
 public:
-    explicit HeadlessHost(float frameDelta = 1.0f / 30.0f) : frameDelta_(frameDelta) {}
+    explicit HeadlessHost(float frameDelta = 1.0f / 30.0f, std::string inputScriptPath = {})
+        : frameDelta_(frameDelta), inputScriptPath_(std::move(inputScriptPath)) {}
 
     // Runs up to `frames` frames (fewer if a quit is requested) and returns the exit code.
     int Run(Game& game, int frames);
@@ -23,6 +26,7 @@ public:
 
 private:
     float frameDelta_;
+    std::string inputScriptPath_;  // --input-script: taps and keys played at given frames
     ManualClock clock_;
     NullRenderBackend backend_;
 };

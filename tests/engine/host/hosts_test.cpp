@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "engine/host/DesktopHost.hpp"
 #include "engine/host/EventListeners.hpp"
 #include "engine/host/Game.hpp"
 #include "engine/host/HeadlessHost.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Primitives.hpp"
 
@@ -79,6 +81,37 @@ TEST(HeadlessHostTest, AQuitRequestEndsTheRunAfterThatFrame) {
     HeadlessHost host;
     EXPECT_EQ(host.Run(game, 100), 0);
     EXPECT_EQ(game.updates, 3);
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+    return path;
+}
+
+TEST(HeadlessHostTest, AnInputScriptDrivesTheGameAndItsEscapeEndsTheRun) {
+    std::vector<Vector2> clicks;
+    ProbeGame game([&](int) {
+        if (Input::GetMouseButtonDown(0))
+            clicks.push_back(Input::mousePosition());
+    });
+    HeadlessHost host(1.0f / 30.0f,
+                      WriteScript("wx_host_script.txt", "frame 3 tap 100 200\nframe 6 key escape\n"));
+    EXPECT_EQ(host.Run(game, 100), 0);
+    EXPECT_EQ(game.updates, 6) << "the run ends after the frame in which Escape went down";
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], Vector2(100, 200));
+}
+
+TEST(HeadlessHostTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {
+    LogCapture log;
+    ProbeGame game;
+    HeadlessHost host(1.0f / 30.0f, WriteScript("wx_bad_script.txt", "frame 3 jump 1 2\n"));
+    EXPECT_EQ(host.Run(game, 10), 1);
+    EXPECT_EQ(game.updates, 0);
+    EXPECT_TRUE(log.Contains("wx_bad_script.txt:1")) << "the message names the file and line";
 }
 
 void Push(SDL_Event event) {

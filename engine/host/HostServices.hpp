@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class World;
+class InputSource;
+class ScriptedInputSource;
+class SdlInputSource;
+class SdlMixerBackend;
+
+// The per-run services both hosts set up around the world: the input source (the device, or
+// a script from --input-script), world-object pointer events, and the audio backend. Made
+// before the game starts, torn down after the world has gone.
+class HostServices final {
+public:
+    struct Options {
+        std::string inputScriptPath;  // empty: device input (desktop) or none (headless)
+        bool deviceInput = false;     // listen to SDL events (desktop only)
+        bool openAudio = false;       // open the sound device (desktop only); else the null backend
+    };
+
+    // Throws std::runtime_error naming the script file and line when the script is wrong.
+    explicit HostServices(const Options& options);
+    ~HostServices();
+    HostServices(const HostServices&) = delete;
+    HostServices& operator=(const HostServices&) = delete;
+
+    // Before game.Start: pointer events need the world.
+    void Attach(World& world);
+    // Once per frame, before the world's frame.
+    void BeginFrame(double nowSeconds);
+    // After the world's frame: the back key (Escape) went down, or the script asked to quit.
+    bool QuitAsked() const;
+    // Reports what a script still waited for when the run ended.
+    void ReportUnfinishedScript() const;
+
+private:
+    std::unique_ptr<ScriptedInputSource> script_;
+    std::unique_ptr<SdlInputSource> device_;
+    int listenerId_ = 0;
+    std::unique_ptr<SdlMixerBackend> mixer_;
+};
+
+}  // namespace engine
