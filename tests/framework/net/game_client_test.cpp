@@ -29,10 +29,13 @@ protected:
         SocketTest::SetUp();
         client.setProtocol(std::make_shared<ProtobufProtocol>());
     }
+    // Connects and waits for this connection's own success event.
     void Connect() {
+        const int before = events.Count(GameSocketEvent::GameSocketConnectSuccess);
         client.startConnect("127.0.0.1", server.port());
         ASSERT_TRUE(server.Accept());
-        ASSERT_TRUE(StepUntil([&] { return events.Count(GameSocketEvent::GameSocketConnectSuccess) == 1; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return events.Count(GameSocketEvent::GameSocketConnectSuccess) == before + 1; }));
     }
     std::vector<GameMsgType> DecodedTypes() const {
         std::vector<GameMsgType> types;
