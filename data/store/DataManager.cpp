@@ -1,0 +1,102 @@
+#include "data/store/DataManager.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/store/LanguageType.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/host/Directories.hpp"
+#include "framework/events/EventCenter.hpp"
+#include "framework/utils/LibUtil.hpp"
+
+namespace GameLib::Data {
+namespace {
+
+constexpr const char* kSaveFileName = "tmp.trn";
+
+}  // namespace
+
+void DataManager::init() {
+    init(engine::Directories::persistentDataPath(), engine::Directories::assetsPath());
+}
+
+void DataManager::init(const std::string& persistentDataPath, const std::string& assetsPath) {
+    sd = std::make_shared<StorageData>(localStorageDataName, kSaveFileName, persistentDataPath);
+    gd = std::make_shared<GameData>();
+    sd->BinEncoding = gd.get();
+    addData(sd);
+    takeLanguageKey();
+    loaderConfig(assetsPath);
+    GameLib::Event::EventCenter::dispatchEvent(AddDataEvent);
+}
+
+void DataManager::takeLanguageKey() {
+    if (gd->langKey.empty()) {
+        langKey = GameLib::Utils::LibUtil::getSystemLanguage();
+        return;
+    }
+    if (!GameLogic::Data::LanguageTypeFromKey(gd->langKey)) {
+        // No text column answers an unknown key; the fresh record's key does.
+        engine::Log::Warning(
+            fmt::format("the saved language key '{}' names no language; using 'zh'", gd->langKey));
+        gd->langKey = "zh";
+    }
+    langKey = gd->langKey;
+}
+
+void DataManager::loaderConfig(const std::string& assetsPath) {
+    defaultConfig.parseUrl(fmt::format("{0}/{1}", assetsPath, defaultConfigName));
+}
+
+void DataManager::addData(std::shared_ptr<IBaseData> data) {
+    if (!data)
+        throw std::invalid_argument("data");
+    IBaseData& store = *data;
+    std::string name = store.getName();
+    const auto found =
+        std::find_if(datas.begin(), datas.end(), [&](const auto& entry) { return entry.first == name; });
+    if (found != datas.end())
+        found->second = std::move(data);
+    else
+        datas.emplace_back(std::move(name), std::move(data));
+    store.init();
+}
+
+IBaseData* DataManager::getData(std::string_view key) {
+    const auto found =
+        std::find_if(datas.begin(), datas.end(), [&](const auto& entry) { return entry.first == key; });
+    return found == datas.end() ? nullptr : found->second.get();
+}
+
+void DataManager::removeData(std::string_view key) {
+    const auto found =
+        std::find_if(datas.begin(), datas.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == datas.end())
+        return;
+    const std::shared_ptr<IBaseData> store = found->second;
+    store->clear();
+    datas.erase(
+        std::find_if(datas.begin(), datas.end(), [&](const auto& entry) { return entry.second == store; }));
+}
+
+void DataManager::clear() {
+    const auto stores = datas;  // a store's clear may touch the registry
+    for (const auto& entry : stores)
+        entry.second->clear();
+    datas.clear();
+}
+
+std::vector<std::string> DataManager::dataNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : datas)
+        names.push_back(entry.first);
+    return names;
+}
+
+std::optional<std::string> DataManager::getDefaultConfigValueByKey(std::string_view key) {
+    return defaultConfig.valueOf(key);
+}
+
+}  // namespace GameLib::Data

@@ -1,0 +1,192 @@
+#include "engine/text/TextMesh.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Transform.hpp"
+#include "engine/render/EffectMaterials.hpp"
+#include "engine/render/Material.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/text/TextEngine.hpp"
+
+namespace engine {
+
+namespace {
+
+// Transparent border around the text, so glyphs that reach past their line box are whole and
+// filtering at the quad's edge finds nothing.
+constexpr int kPadding = 2;
+
+}  // namespace
+
+TextMesh::TextMesh() {
+    SetSharedMaterial(EffectMaterials::Sprite());
+}
+
+std::shared_ptr<Material> TextMesh::MakeDefaultMaterial() const {
+    return std::make_shared<Material>(Shader::Sprites());
+}
+
+void TextMesh::SetText(std::string text) {
+    if (text == text_)
+        return;
+    text_ = std::move(text);
+    contentDirty_ = shapeDirty_ = true;
+}
+
+void TextMesh::SetStyle(const TextStyle& style) {
+    if (style == style_)
+        return;
+    style_ = style;
+    contentDirty_ = shapeDirty_ = true;
+}
+
+void TextMesh::SetRectSize(Vector2 pixels) {
+    rectSize_ = Vector2(std::max(pixels.x, 0.0f), std::max(pixels.y, 0.0f));
+    contentDirty_ = shapeDirty_ = true;
+}
+
+void TextMesh::SetWorldUnitsPerPixel(float units) {
+    worldUnitsPerPixel_ = std::max(units, 0.0f);
+    shapeDirty_ = true;
+}
+
+void TextMesh::SetPivot(Vector2 pivot) {
+    pivot_ = pivot;
+    shapeDirty_ = true;
+}
+
+void TextMesh::SetFaceCamera(bool face) {
+    faceCamera_ = face;
+    shapeDirty_ = true;
+}
+
+void TextMesh::SetColor(const Color& color) {
+    color_ = color;
+    shapeDirty_ = true;
+}
+
+const TextLayout& TextMesh::layout() {
+    if (contentDirty_)
+        Rebuild();
+    return layout_;
+}
+
+const std::shared_ptr<Texture2D>& TextMesh::texture() {
+    if (contentDirty_)
+        Rebuild();
+    return texture_;
+}
+
+Vector2 TextMesh::worldSize() {
+    if (contentDirty_)
+        Rebuild();
+    return Vector2(pixelSize_.x * worldUnitsPerPixel_, pixelSize_.y * worldUnitsPerPixel_);
+}
+
+void TextMesh::Rebuild() {
+    contentDirty_ = false;
+    layout_ = TextEngine::Default().Layout(text_, style_, rectSize_);
+    const float width = rectSize_.x > 0.0f ? rectSize_.x : std::ceil(layout_.preferredSize.x);
+    const float height = rectSize_.y > 0.0f ? rectSize_.y : std::ceil(layout_.preferredSize.y);
+    const int w = std::max(1, static_cast<int>(width)) + 2 * kPadding;
+    const int h = std::max(1, static_cast<int>(height)) + 2 * kPadding;
+    pixelSize_ = Vector2(static_cast<float>(w), static_cast<float>(h));
+
+    // The glyphs composited over clear white, each in its own colour.
+    std::vector<float> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0.0f);
+    for (const TextGlyphQuad& glyph : layout_.glyphs) {
+        if (glyph.page >= layout_.pages.size())
+            continue;
+        const Texture2D& page = *layout_.pages[glyph.page];
+        const std::vector<std::uint8_t>& source = page.rawData();
+        const int sx = static_cast<int>(std::lround(glyph.uv.x * static_cast<float>(page.width())));
+        const int sy = static_cast<int>(std::lround(glyph.uv.y * static_cast<float>(page.height())));
+        const int gw = static_cast<int>(glyph.rect.width);
+        const int gh = static_cast<int>(glyph.rect.height);
+        const int dx = static_cast<int>(glyph.rect.x) + kPadding;
+        const int dy = static_cast<int>(glyph.rect.y) + kPadding;
+        for (int row = 0; row < gh; ++row) {
+            const int ty = dy + row;
+            if (ty < 0 || ty >= h)
+                continue;
+            for (int column = 0; column < gw; ++column) {
+                const int tx = dx + column;
+                if (tx < 0 || tx >= w)
+                    continue;
+                const std::size_t from =
+                    (static_cast<std::size_t>(sy + row) * static_cast<std::size_t>(page.width()) +
+                     static_cast<std::size_t>(sx + column)) *
+                        4 +
+                    3;
+                const float alpha = static_cast<float>(source[from]) / 255.0f * glyph.color.a;
+                if (alpha <= 0.0f)
+                    continue;
+                float* d = &rgba[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) +
+                                  static_cast<std::size_t>(tx)) *
+                                 4];
+                const float keep = d[3] * (1.0f - alpha);
+                const float out = alpha + keep;
+                d[0] = (glyph.color.r * alpha + d[0] * keep) / out;
+                d[1] = (glyph.color.g * alpha + d[1] * keep) / out;
+                d[2] = (glyph.color.b * alpha + d[2] * keep) / out;
+                d[3] = out;
+            }
+        }
+    }
+    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const float* s = &rgba[i * 4];
+        // Clear pixels stay white so the quad's filtered edges fade without darkening.
+        pixels[i] = s[3] > 0.0f ? Color(s[0], s[1], s[2], s[3]).ToColor32() : Color32(255, 255, 255, 0);
+    }
+    if (!texture_) {
+        texture_ = std::make_shared<Texture2D>(w, h);
+        texture_->name = "text mesh";
+        texture_->wrapMode = TextureWrapMode::Clamp;
+    } else if (texture_->width() != w || texture_->height() != h) {
+        texture_->Reinitialize(w, h);
+    }
+    texture_->SetPixels32(pixels);
+    texture_->Apply();
+    shapeDirty_ = true;
+}
+
+int TextMesh::AddRecord(RenderScene& scene) {
+    shapeDirty_ = true;
+    return scene.quads().Add();
+}
+
+void TextMesh::RemoveRecord(RenderScene& scene, int handle) {
+    scene.quads().Remove(handle);
+}
+
+RecordBase& TextMesh::Record(RenderScene& scene, int handle) {
+    return scene.quads()[handle];
+}
+
+void TextMesh::SyncShape(RenderScene& scene, int handle, bool moved) {
+    QuadRecord& record = scene.quads()[handle];
+    if (moved)
+        record.localToWorld = transform().localToWorldMatrix();
+    if (contentDirty_)
+        Rebuild();
+    if (!shapeDirty_)
+        return;
+    shapeDirty_ = false;
+    // The layout's box without the padding is what the pivot refers to.
+    const float unit = worldUnitsPerPixel_;
+    const float boxWidth = (pixelSize_.x - 2.0f * kPadding) * unit;
+    const float boxHeight = (pixelSize_.y - 2.0f * kPadding) * unit;
+    record.faceCamera = faceCamera_;
+    record.local = Rect(-pivot_.x * boxWidth - kPadding * unit, -pivot_.y * boxHeight - kPadding * unit,
+                        pixelSize_.x * unit, pixelSize_.y * unit);
+    record.uv = Rect(0.0f, 0.0f, 1.0f, 1.0f);
+    record.color = color_;
+    record.texture = texture_;
+    record.visible = !text_.empty();
+}
+
+}  // namespace engine

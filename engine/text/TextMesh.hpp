@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/text/TextLayout.hpp"
+#include "engine/text/TextStyle.hpp"
+
+namespace engine {
+
+class Texture2D;
+
+// Text on a rectangle in the world (damage numbers, labels over units): the layout is drawn
+// into a texture of its own, shown on one quad at the object's position, in the object's xy
+// plane or turned to face each camera. The texture is redrawn only when the text, the style or
+// the size changes. The size on screen is the layout's pixel size times `worldUnitsPerPixel`,
+// times the object's scale; blended in the transparent pass.
+class TextMesh final : public Renderer {
+public:
+    TextMesh();
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void SetStyle(const TextStyle& style);
+    // Pixel size of the layout rectangle; a zero component fits that side to the text (a zero
+    // width does not wrap).
+    Vector2 rectSize() const { return rectSize_; }
+    void SetRectSize(Vector2 pixels);
+    float worldUnitsPerPixel() const { return worldUnitsPerPixel_; }
+    void SetWorldUnitsPerPixel(float units);
+    // Where the object's position sits on the rectangle, normalised ((0.5, 0.5): the centre).
+    Vector2 pivot() const { return pivot_; }
+    void SetPivot(Vector2 pivot);
+    // Turned toward each camera (billboard) or fixed in the object's xy plane.
+    bool faceCamera() const { return faceCamera_; }
+    void SetFaceCamera(bool face);
+    // Multiplies the glyph colours (fades).
+    const Color& color() const { return color_; }
+    void SetColor(const Color& color);
+
+    // The current layout and its texture, made now if out of date (tests, tools).
+    const TextLayout& layout();
+    const std::shared_ptr<Texture2D>& texture();
+    // The rectangle's size in world units before the object's scale.
+    Vector2 worldSize();
+
+protected:
+    int AddRecord(RenderScene& scene) override;
+    void RemoveRecord(RenderScene& scene, int handle) override;
+    RecordBase& Record(RenderScene& scene, int handle) override;
+    void SyncShape(RenderScene& scene, int handle, bool moved) override;
+    std::shared_ptr<Material> MakeDefaultMaterial() const override;
+
+private:
+    void Rebuild();
+
+    std::string text_;
+    TextStyle style_;
+    Vector2 rectSize_;
+    float worldUnitsPerPixel_ = 0.01f;
+    Vector2 pivot_{0.5f, 0.5f};
+    bool faceCamera_ = true;
+    Color color_ = Color::white;
+    TextLayout layout_;
+    std::shared_ptr<Texture2D> texture_;
+    Vector2 pixelSize_;
+    bool contentDirty_ = true;
+    bool shapeDirty_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "framework/assets/AssetBundleConst.hpp"
+
+#include "engine/host/Directories.hpp"
+
+#ifndef WX_SETTING_CONTENT_SERVER_URL
+#define WX_SETTING_CONTENT_SERVER_URL "http://127.0.0.1:8080/content"
+#endif
+#ifndef WX_SETTING_HTTP_USER_AGENT
+#define WX_SETTING_HTTP_USER_AGENT "WuxingTD"
+#endif
+
+namespace GameLib::Assets {
+
+bool AssetBundleConst::editorLoadAssetBundle = false;
+std::string AssetBundleConst::cdnPath = WX_SETTING_CONTENT_SERVER_URL;
+
+std::string AssetBundleConst::getLocalPath(std::string_view name) {
+    std::string path = engine::Directories::persistentDataPath();
+    path += '/';
+    path += name;
+    return path;
+}
+
+std::string AssetBundleConst::getRemotePath(std::string_view name) {
+    std::string path = cdnPath;
+    path += '/';
+    path += name;
+    return path;
+}
+
+std::string_view AssetBundleConst::builtInContentServer() {
+    return WX_SETTING_CONTENT_SERVER_URL;
+}
+
+std::string_view AssetBundleConst::userAgentProduct() {
+    return WX_SETTING_HTTP_USER_AGENT;
+}
+
+}  // namespace GameLib::Assets

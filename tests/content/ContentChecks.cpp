@@ -1,0 +1,404 @@
+#include "tests/content/ContentChecks.hpp"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "data/wire/InputStream.hpp"
+#include "data/wire/ParseError.hpp"
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/assets/TemplateError.hpp"
+
+namespace ContentCheck {
+namespace {
+
+using GameLib::Data::Configs;
+using GameLib::Data::LanguageConfig;
+
+constexpr std::string_view kResourceRoot = "assets/gamelogic/res/";
+constexpr std::string_view kTemplateRoot = "assets/gamelogic/res/prefab/";
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool EndsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+// The sixteen text columns in language order.
+std::array<std::pair<std::string_view, const std::string*>, 16> Columns(const LanguageConfig& row) {
+    return {{{"ZHCN", &row.ZHCN()},
+             {"EN", &row.EN()},
+             {"DE", &row.DE()},
+             {"FR", &row.FR()},
+             {"IT", &row.IT()},
+             {"ES", &row.ES()},
+             {"RU", &row.RU()},
+             {"TR", &row.TR()},
+             {"TH", &row.TH()},
+             {"ID", &row.ID()},
+             {"VI", &row.VI()},
+             {"JA", &row.JA()},
+             {"KO", &row.KO()},
+             {"AR", &row.AR()},
+             {"PT", &row.PT()},
+             {"ZHTW", &row.ZHTW()}}};
+}
+
+// The ids of a table's rows, for the text keys composed from them; false for a table this
+// validator does not know yet (a new family then needs a line here).
+bool RowIds(const Configs& configs, std::string_view table, std::vector<std::int32_t>& ids) {
+    const auto collect = [&](const auto& map, auto id) {
+        for (const auto& [key, row] : map)
+            ids.push_back(id(row));
+        return true;
+    };
+    if (table == "MonsterConfigs")
+        return collect(configs.MonsterConfigs(), [](const auto& row) { return row.ID(); });
+    if (table == "TowerConfigs")
+        return collect(configs.TowerConfigs(), [](const auto& row) { return row.Id(); });
+    if (table == "SkillConfigs")
+        return collect(configs.SkillConfigs(), [](const auto& row) { return row.Id(); });
+    if (table == "TechnologyConfigs")
+        return collect(configs.TechnologyConfigs(), [](const auto& row) { return row.Id(); });
+    if (table == "HeroConfigs")
+        return collect(configs.HeroConfigs(), [](const auto& row) { return row.Id(); });
+    return false;
+}
+
+// The text keys that rows name in one of their fields; false for an unknown table or field.
+bool RowKeys(const Configs& configs, std::string_view table, std::string_view field,
+             std::vector<std::pair<std::int32_t, std::string>>& keys) {
+    const auto collect = [&](const auto& map) {
+        if (field != "NameKey" && field != "DescKey")
+            return false;
+        for (const auto& [id, row] : map)
+            keys.emplace_back(id, field == "NameKey" ? row.NameKey() : row.DescKey());
+        return true;
+    };
+    if (table == "ShopInfoConfigs")
+        return collect(configs.ShopInfoConfigs());
+    if (table == "PayInfoConfigs")
+        return collect(configs.PayInfoConfigs());
+    return false;
+}
+
+constexpr std::array<std::string_view, 20> kConfigTables = {
+    "",
+    "ActivityConfigs",
+    "Cards",
+    "PayInfoConfigs",
+    "ShopInfoConfigs",
+    "WeekRewardConfigs",
+    "ItemCompositeConfigs",
+    "LanguageConfigs",
+    "MapPartConfigs",
+    "MonsterConfigs",
+    "RuleConfigs",
+    "SkillConfigs",
+    "TechnologyConfigs",
+    "SoldierConfigs",
+    "SoldierFightConfigs",
+    "AudioClipConfigs",
+    "DailyTaskConfigs",
+    "TowerConfigs",
+    "HeroConfigs",
+    "UIPathConfigs",
+};
+
+// Walks the map entries of a message whose fields are all maps and reports keys seen twice.
+void CheckUniqueKeys(std::string_view bytes, std::string_view what,
+                     const std::function<std::string(std::uint32_t)>& tableName, Problems& problems) {
+    std::map<std::uint32_t, std::map<std::string, int>> seen;
+    try {
+        GameLib::Wire::InputStream input(bytes.data(), bytes.size());
+        while (const std::uint32_t tag = input.ReadTag()) {
+            const std::uint32_t field = tag >> 3;
+            if ((tag & 7) != 2) {
+                input.SkipField(tag);
+                continue;
+            }
+            const std::size_t length = input.ReadLength();
+            const std::uint8_t* outer = input.PushLimit(length);
+            std::string key;  // an absent key is the default: 0 or ""
+            bool textKey = false;
+            while (const std::uint32_t inner = input.ReadTag()) {
+                if (inner == 0x08) {
+                    key = std::to_string(input.ReadInt32());
+                } else if (inner == 0x0A) {
+                    input.ReadString(key);
+                    textKey = true;
+                } else {
+                    input.SkipField(inner);
+                }
+            }
+            input.PopLimit(outer);
+            if (key.empty() && !textKey)
+                key = "0";
+            if (++seen[field][key] == 2)
+                problems.push_back(std::string(what) + ": the table " + tableName(field) + " holds the key " +
+                                   Quoted(key) +
+                                   " more than once; the later row silently replaces the earlier");
+        }
+    } catch (const GameLib::Wire::ParseError& error) {
+        problems.push_back(std::string(what) + ": does not parse: " + error.what());
+    }
+}
+
+void CheckResolves(const ContentIndex& index, std::string_view path, const std::string& who,
+                   Problems& problems) {
+    if (!index.Find(path))
+        problems.push_back(who + " names the asset " + Quoted(path) + ", which no bundle holds");
+}
+
+}  // namespace
+
+CodeNames CodeNames::FromCode() {
+    namespace names = GameLib::Content;
+    return {names::kDefaultConfigKeys,   names::kTextAssets,       names::kTemplatePaths,
+            names::kScreenKeys,          names::kSoundKeys,        names::kLanguageKeys,
+            names::kLanguageKeyFamilies, names::kLanguageKeyFields};
+}
+
+void CheckDefaultConfig(const ContentIndex& index, const CodeNames& names, Problems& problems) {
+    if (!index.hasDefaultConfig)
+        return;
+    const auto value = [&](std::string_view key) -> const std::string* {
+        const auto found = index.defaultConfig.find(std::string(key));
+        return found == index.defaultConfig.end() ? nullptr : &found->second;
+    };
+    for (const auto& named : names.defaultConfigKeys) {
+        const std::string* text = value(named.name);
+        if (!text || text->empty())
+            problems.push_back("defaultConfig.bytes: " + std::string(named.namedBy) + " reads the key " +
+                               Quoted(named.name) + ", which has no value");
+    }
+    if (const std::string* cdn = value("cdnPath"); cdn && !cdn->empty() && *cdn != "local" &&
+                                                   !StartsWith(*cdn, "http://") &&
+                                                   !StartsWith(*cdn, "https://"))
+        problems.push_back("defaultConfig.bytes: cdnPath must be 'local' or an http(s) address, not " +
+                           Quoted(*cdn));
+    if (const std::string* editor = value("editorLoadCND"); editor && *editor != "true" && *editor != "false")
+        problems.push_back("defaultConfig.bytes: editorLoadCND must be 'true' or 'false', not " +
+                           Quoted(*editor));
+    if (const std::string* pb = value(GameLib::Content::kConfigTablesKey); pb && !pb->empty())
+        CheckResolves(index, *pb, "defaultConfig.bytes' pbPath", problems);
+}
+
+void CheckUniqueConfigKeys(std::string_view configBytes, Problems& problems) {
+    CheckUniqueKeys(
+        configBytes, "pb.bytes",
+        [](std::uint32_t field) {
+            return field < kConfigTables.size() ? std::string(kConfigTables[field])
+                                                : "#" + std::to_string(field);
+        },
+        problems);
+}
+
+void CheckUniqueMapKeys(std::string_view mapBytes, Problems& problems) {
+    CheckUniqueKeys(
+        mapBytes, "mapdatas.bytes", [](std::uint32_t) { return std::string("data"); }, problems);
+}
+
+void CheckFrameworkTables(const Configs& configs, const ContentIndex& index, Problems& problems) {
+    for (const auto& [key, row] : configs.LanguageConfigs()) {
+        const std::string where = "LanguageConfigs[" + Quoted(key) + "]";
+        if (key.empty())
+            problems.push_back("LanguageConfigs has a row with an empty key");
+        if (row.Key() != key)
+            problems.push_back(where + ": its Key " + Quoted(row.Key()) + " differs from the map key");
+        for (const auto& [column, text] : Columns(row)) {
+            if (text->empty())
+                problems.push_back(where + ": the " + std::string(column) +
+                                   " text is empty; every text needs all 16 languages");
+        }
+    }
+    for (const auto& [key, row] : configs.AudioClipConfigs()) {
+        const std::string where = "AudioClipConfigs[" + Quoted(key) + "]";
+        if (row.Key() != key)
+            problems.push_back(where + ": its Key " + Quoted(row.Key()) +
+                               " differs from the map key; stopping the sound by key would miss it");
+        if (row.Files().empty())
+            problems.push_back(where + ": names no clip file");
+        for (const std::string& file : row.Files()) {
+            if (!EndsWith(file, ".wav") && !EndsWith(file, ".ogg"))
+                problems.push_back(where + ": the clip " + Quoted(file) + " is no .wav or .ogg file");
+            CheckResolves(index, file, where, problems);
+        }
+        if (!std::isfinite(row.Volume()) || row.Volume() < 0)
+            problems.push_back(where + ": Volume must be a number of at least 0");
+        if (!std::isfinite(row.Delay()) || !std::isfinite(row.Interval()))
+            problems.push_back(where + ": Delay and Interval must be numbers");
+    }
+    for (const auto& [key, row] : configs.UIPathConfigs()) {
+        const std::string where = "UIPathConfigs[" + Quoted(key) + "]";
+        if (row.Key() != key)
+            problems.push_back(where + ": its Key " + Quoted(row.Key()) + " differs from the map key");
+        if (!StartsWith(row.Path(), kResourceRoot) || !EndsWith(row.Path(), ".json"))
+            problems.push_back(where + ": the path " + Quoted(row.Path()) +
+                               " must be a template (.json) under " + Quoted(kResourceRoot));
+        CheckResolves(index, row.Path(), where, problems);
+    }
+}
+
+void CheckNamedAssets(const ContentIndex& index, const CodeNames& names, Problems& problems) {
+    for (const auto& named : names.textAssets)
+        CheckResolves(index, named.name, std::string(named.namedBy), problems);
+    for (const auto& named : names.templatePaths)
+        CheckResolves(index, named.name, std::string(named.namedBy), problems);
+}
+
+void CheckCodeNames(const Configs& configs, const CodeNames& names, Problems& problems) {
+    for (const auto& named : names.screenKeys) {
+        if (!configs.UIPathConfigs().contains(std::string(named.name)))
+            problems.push_back(std::string(named.namedBy) + " opens the screen " + Quoted(named.name) +
+                               ", which UIPathConfigs lacks");
+    }
+    for (const auto& named : names.soundKeys) {
+        if (!configs.AudioClipConfigs().contains(std::string(named.name)))
+            problems.push_back(std::string(named.namedBy) + " plays the sound " + Quoted(named.name) +
+                               ", which AudioClipConfigs lacks");
+    }
+    const auto& texts = configs.LanguageConfigs();
+    for (const auto& named : names.languageKeys) {
+        if (!texts.contains(std::string(named.name)))
+            problems.push_back(std::string(named.namedBy) + " shows the text " + Quoted(named.name) +
+                               ", which LanguageConfigs lacks");
+    }
+    for (const auto& family : names.languageKeyFamilies) {
+        std::vector<std::int32_t> ids;
+        if (!RowIds(configs, family.table, ids)) {
+            problems.push_back("the text-key family " + Quoted(family.prefix) + " names the table " +
+                               Quoted(family.table) + ", which the content validator cannot read yet");
+            continue;
+        }
+        for (const std::int32_t id : ids) {
+            const std::string key = std::string(family.prefix) + std::to_string(id);
+            if (!texts.contains(key))
+                problems.push_back(std::string(family.namedBy) + " shows the text " + Quoted(key) + " for " +
+                                   std::string(family.table) + " row " + std::to_string(id) +
+                                   ", which LanguageConfigs lacks");
+        }
+    }
+    for (const auto& field : names.languageKeyFields) {
+        std::vector<std::pair<std::int32_t, std::string>> keys;
+        if (!RowKeys(configs, field.table, field.field, keys)) {
+            problems.push_back("the text-key field " + std::string(field.table) + "." +
+                               std::string(field.field) + " is one the content validator cannot read yet");
+            continue;
+        }
+        for (const auto& [id, key] : keys) {
+            if (!texts.contains(key))
+                problems.push_back(std::string(field.table) + " row " + std::to_string(id) + ": its " +
+                                   std::string(field.field) + " " + Quoted(key) +
+                                   " is no key of LanguageConfigs");
+        }
+    }
+}
+
+void CheckMapDatas(const GameLib::Data::MapDatas& maps, const Configs& configs, const ContentIndex& index,
+                   Problems& problems) {
+    for (const auto& [key, map] : maps.Data()) {
+        const std::string where = "map " + std::to_string(key);
+        if (map.Id() != key || map.Id() < 1)
+            problems.push_back(where + ": its id " + std::to_string(map.Id()) +
+                               " must equal its key and be at least 1");
+        const auto& roads = map.Road();
+        for (std::size_t r = 0; r < roads.size(); ++r) {
+            const auto& lanes = roads[r].Waypoints();
+            if (lanes.size() < 2 || lanes[1].Points().size() < 2)
+                problems.push_back(where + ", road " + std::to_string(r) +
+                                   ": needs two lanes or more, lane 1 with two points or more");
+        }
+        if (roads.empty() || roads[0].Waypoints().empty() || roads[0].Waypoints()[0].Points().size() < 3)
+            problems.push_back(where +
+                               ": road 0 needs a lane 0 of three points or more, where the hero starts");
+        if (const auto* waves = map.Waves()) {
+            for (std::size_t w = 0; w < waves->Data().size(); ++w) {
+                for (const auto& monster : waves->Data()[w].Monsters()) {
+                    const std::string who = where + ", wave " + std::to_string(w) + ": monster " +
+                                            std::to_string(monster.MonsterId());
+                    if (!configs.MonsterConfigs().contains(monster.MonsterId()))
+                        problems.push_back(who + " has no MonsterConfigs row");
+                    if (monster.X() < 0 || static_cast<std::size_t>(monster.X()) >= roads.size()) {
+                        problems.push_back(who + " walks road " + std::to_string(monster.X()) +
+                                           ", which the map lacks");
+                        continue;
+                    }
+                    // Lane -1 lets the monster take any lane of its road, so each must have points.
+                    const auto& lanes = roads[static_cast<std::size_t>(monster.X())].Waypoints();
+                    bool walkable = monster.Y() >= -1 && monster.Y() < static_cast<int>(lanes.size());
+                    for (std::size_t lane = 0; walkable && lane < lanes.size(); ++lane) {
+                        if ((monster.Y() == -1 || static_cast<int>(lane) == monster.Y()) &&
+                            lanes[lane].Points().empty())
+                            walkable = false;
+                    }
+                    if (!walkable)
+                        problems.push_back(who + " walks lane " + std::to_string(monster.Y()) +
+                                           ", which its road lacks or which has no points");
+                }
+            }
+        }
+        for (const auto& part : map.Parts()) {
+            const auto* row = configs.MapPartConfigs().find(part.Key());
+            if (!row)
+                problems.push_back(where + ": the scenery piece " + Quoted(part.Key()) +
+                                   " has no MapPartConfigs row");
+            else
+                CheckResolves(index, row->Path(), "MapPartConfigs[" + Quoted(part.Key()) + "]", problems);
+        }
+    }
+}
+
+void CheckTemplates(const ContentIndex& index, Problems& problems) {
+    for (const auto& [path, bytes] : index.resourceBytes) {
+        if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json"))
+            continue;
+        try {
+            engine::ObjectTemplate::Parse(bytes, path);
+        } catch (const std::exception& error) {
+            problems.push_back("template " + Quoted(path) + ": " + error.what());
+        }
+    }
+}
+
+Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames& names) {
+    Problems problems;
+    const ContentIndex index = LoadContent(assetsDir, problems);
+    CheckDefaultConfig(index, names, problems);
+    CheckNamedAssets(index, names, problems);
+    CheckTemplates(index, problems);
+    const std::string* configBytes = index.Find(GameLib::Content::kConfigTablesPath);
+    if (!configBytes)
+        return problems;
+    Configs configs;
+    try {
+        configs = Configs::Parser().ParseFrom(*configBytes);
+    } catch (const GameLib::Wire::ParseError& error) {
+        problems.push_back(std::string("pb.bytes does not parse as Configs: ") + error.what());
+        return problems;
+    }
+    CheckUniqueConfigKeys(*configBytes, problems);
+    CheckFrameworkTables(configs, index, problems);
+    CheckCodeNames(configs, names, problems);
+    if (const std::string* mapBytes = index.Find(GameLib::Content::kBuiltInMapDataPath)) {
+        try {
+            const auto maps = GameLib::Data::MapDatas::Parser().ParseFrom(*mapBytes);
+            CheckUniqueMapKeys(*mapBytes, problems);
+            CheckMapDatas(maps, configs, index, problems);
+        } catch (const GameLib::Wire::ParseError& error) {
+            problems.push_back(std::string("mapdatas.bytes does not parse as MapDatas: ") + error.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace ContentCheck

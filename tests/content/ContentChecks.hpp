@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "framework/content/ContentNames.hpp"
+#include "tests/content/ContentIndex.hpp"
+
+namespace ContentCheck {
+
+// The names the code asks the content for. FromCode takes the code's own tables
+// (framework/content/ContentNames.hpp); the validator's tests give their own.
+struct CodeNames {
+    std::span<const GameLib::Content::NamedBy> defaultConfigKeys;
+    std::span<const GameLib::Content::NamedBy> textAssets;
+    std::span<const GameLib::Content::NamedBy> templatePaths;
+    std::span<const GameLib::Content::NamedBy> screenKeys;
+    std::span<const GameLib::Content::NamedBy> soundKeys;
+    std::span<const GameLib::Content::NamedBy> languageKeys;
+    std::span<const GameLib::Content::LanguageKeyFamily> languageKeyFamilies;
+    std::span<const GameLib::Content::LanguageKeyField> languageKeyFields;
+
+    static CodeNames FromCode();
+};
+
+// Every default-configuration key the code reads has a value; "cdnPath" is "local" or an
+// http(s) address, "editorLoadCND" is "true" or "false", "pbPath" names an asset a bundle holds.
+void CheckDefaultConfig(const ContentIndex& index, const CodeNames& names, Problems& problems);
+
+// No table of the config tables (or the map table) holds a key twice: a repeated key silently
+// replaces the earlier row, so it is an editing mistake. Reads the encoded bytes, since the
+// parsed tables no longer show it.
+void CheckUniqueConfigKeys(std::string_view configBytes, Problems& problems);
+void CheckUniqueMapKeys(std::string_view mapBytes, Problems& problems);
+
+// The rules of the language, sound and screen-path tables: every text in all sixteen
+// languages; a sound's Key equal to its map key, with at least one clip (.wav or .ogg) that a
+// bundle holds and sane numbers; a screen path under "assets/gamelogic/res/" naming a
+// template a bundle holds; each row's Key equal to its map key.
+void CheckFrameworkTables(const GameLib::Data::Configs& configs, const ContentIndex& index,
+                          Problems& problems);
+
+// Every text asset and template path the code names is held by a bundle.
+void CheckNamedAssets(const ContentIndex& index, const CodeNames& names, Problems& problems);
+
+// Every screen key, sound key and text key the code names has its row, and so does every
+// text key composed from config rows.
+void CheckCodeNames(const GameLib::Data::Configs& configs, const CodeNames& names, Problems& problems);
+
+// The built-in maps keep the rules a playable map needs: entry key equal to id (at least 1),
+// two lanes per road with lane 1 of two points or more, road 0's lane 0 of three points or
+// more (the hero's start), wave monsters on existing roads and lanes that have points, known
+// monster ids, and scenery keys with a row whose template a bundle holds.
+void CheckMapDatas(const GameLib::Data::MapDatas& maps, const GameLib::Data::Configs& configs,
+                   const ContentIndex& index, Problems& problems);
+
+// Every object template (".json" under "assets/gamelogic/res/prefab/") builds.
+void CheckTemplates(const ContentIndex& index, Problems& problems);
+
+// All of the above on an assets directory.
+Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames& names);
+
+}  // namespace ContentCheck

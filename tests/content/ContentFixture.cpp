@@ -1,0 +1,140 @@
+#include "tests/content/ContentFixture.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "tools/pack/Packer.hpp"
+
+namespace ContentCheck {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::array<GameLib::Content::NamedBy, 1> kFixtureScreens{{{"testui", "the fixture's menu"}}};
+constexpr std::array<GameLib::Content::NamedBy, 1> kFixtureSounds{{{"click", "the fixture's button"}}};
+constexpr std::array<GameLib::Content::NamedBy, 1> kFixtureTexts{{{"hello", "the fixture's title"}}};
+
+std::string Bytes(const GameLib::Wire::IMessage& message) {
+    const std::vector<std::uint8_t> bytes = message.ToByteArray();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() /
+            ("wx-content-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void WriteText(const fs::path& path, std::string_view text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+GameLib::Data::LanguageConfig FullTextRow(const std::string& key) {
+    GameLib::Data::LanguageConfig row;
+    row.set_Key(key);
+    row.set_ZHCN("你好");
+    row.set_EN("Hello");
+    row.set_DE("Hallo");
+    row.set_FR("Bonjour");
+    row.set_IT("Ciao");
+    row.set_ES("Hola");
+    row.set_RU("Привет");
+    row.set_TR("Merhaba");
+    row.set_TH("สวัสดี");
+    row.set_ID("Halo");
+    row.set_VI("Xin chào");
+    row.set_JA("こんにちは");
+    row.set_KO("안녕하세요");
+    row.set_AR("مرحبا");
+    row.set_PT("Olá");
+    row.set_ZHTW("你好");
+    return row;
+}
+
+ContentFixture::ContentFixture()
+    : sources_(folder_.path() / "sources"),
+      generated_(folder_.path() / "generated"),
+      assets_(folder_.path() / "assets") {
+    defaultConfig =
+        "cdnPath=local\neditorLoadCND=false\npbPath=assets/gamelogic/res/config/pb.bytes\ngameProVersion=1\n";
+    bundleList =
+        "bundle config\n"
+        "assets/gamelogic/res/config/pb.bytes @build/pb.bytes\n"
+        "assets/gamelogic/res/config/mapdatas.bytes @build/mapdatas.bytes\n"
+        "bundle sounds\n"
+        "assets/gamelogic/res/audio/click.wav sounds/click.tone\n"
+        "bundle ui needs sounds\n"
+        "assets/gamelogic/res/prefab/ui/testui.json ui/testui.json\n";
+    AddSource("sounds/click.tone", "note 440 20 0.5\n");
+    AddSource("ui/testui.json", R"({"name": "TestUI", "children": [{"name": "Title"}]})");
+
+    configs.LanguageConfigs().Set("hello", FullTextRow("hello"));
+    GameLib::Data::AudioClipConfig click;
+    click.set_Key("click");
+    click.set_Volume(1);
+    click.Files().push_back("assets/gamelogic/res/audio/click.wav");
+    configs.AudioClipConfigs().Set("click", click);
+    GameLib::Data::UIPathConfig screen;
+    screen.set_Key("testui");
+    screen.set_Path("assets/gamelogic/res/prefab/ui/testui.json");
+    configs.UIPathConfigs().Set("testui", screen);
+}
+
+void ContentFixture::AddSource(const std::string& relativePath, std::string_view text) {
+    WriteText(sources_ / relativePath, text);
+}
+
+fs::path ContentFixture::Pack() {
+    WriteText(folder_.path() / "bundles.txt", bundleList);
+    WriteText(generated_ / "pb.bytes", Bytes(configs));
+    WriteText(generated_ / "mapdatas.bytes", Bytes(maps));
+    ContentPack::Pack({folder_.path() / "bundles.txt", sources_, generated_, assets_});
+    WriteText(assets_ / "defaultConfig.bytes", defaultConfig);
+    return assets_;
+}
+
+CodeNames ContentFixture::Names() const {
+    CodeNames names = CodeNames::FromCode();
+    names.screenKeys = kFixtureScreens;
+    names.soundKeys = kFixtureSounds;
+    names.languageKeys = kFixtureTexts;
+    names.templatePaths = {};
+    return names;
+}
+
+Problems ContentFixture::PackAndValidate() {
+    return ValidateAssets(Pack(), Names());
+}
+
+bool Mentions(const Problems& problems, std::string_view part) {
+    for (const std::string& problem : problems) {
+        if (problem.find(part) != std::string::npos)
+            return true;
+    }
+    std::cerr << "no problem mentions '" << part << "'; the problems were:\n";
+    for (const std::string& problem : problems)
+        std::cerr << "  " << problem << "\n";
+    return false;
+}
+
+}  // namespace ContentCheck

@@ -1,0 +1,284 @@
+// The validator's rules, each shown to catch the fault it is for on a small packed fixture.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/content/ContentChecks.hpp"
+#include "tests/content/ContentFixture.hpp"
+
+namespace ContentCheck {
+namespace {
+
+using GameLib::Data::Configs;
+
+TEST(ContentChecks, AFixturePackedAsWrittenHasNoProblem) {
+    ContentFixture fixture;
+    const Problems problems = fixture.PackAndValidate();
+    for (const std::string& problem : problems)
+        ADD_FAILURE() << problem;
+}
+
+struct TableFault {
+    const char* name;
+    std::function<void(ContentFixture&)> change;
+    const char* expected;
+};
+
+class ContentChecksFault : public ::testing::TestWithParam<TableFault> {};
+
+TEST_P(ContentChecksFault, IsReported) {
+    ContentFixture fixture;
+    GetParam().change(fixture);
+    EXPECT_TRUE(Mentions(fixture.PackAndValidate(), GetParam().expected));
+}
+
+GameLib::Data::AudioClipConfig& Click(ContentFixture& f) {
+    return f.configs.AudioClipConfigs().at("click");
+}
+
+const TableFault kTableFaults[] = {
+    {"TextMissingOneLanguage", [](ContentFixture& f) { f.configs.LanguageConfigs().at("hello").set_TH(""); },
+     "the TH text is empty"},
+    {"TextRowKeyUnlikeMapKey",
+     [](ContentFixture& f) { f.configs.LanguageConfigs().at("hello").set_Key("hallo"); },
+     "LanguageConfigs['hello']: its Key 'hallo' differs"},
+    {"SoundKeyUnlikeMapKey", [](ContentFixture& f) { Click(f).set_Key("Click"); },
+     "stopping the sound by key would miss it"},
+    {"SoundWithoutClip", [](ContentFixture& f) { Click(f).Files().clear(); }, "names no clip file"},
+    {"SoundClipNoBundleHolds",
+     [](ContentFixture& f) { Click(f).Files().push_back("assets/gamelogic/res/audio/missing.wav"); },
+     "'assets/gamelogic/res/audio/missing.wav', which no bundle holds"},
+    {"SoundClipOfAnotherKind",
+     [](ContentFixture& f) { Click(f).Files()[0] = "assets/gamelogic/res/prefab/ui/testui.json"; },
+     "is no .wav or .ogg file"},
+    {"SoundWithNegativeVolume", [](ContentFixture& f) { Click(f).set_Volume(-1); }, "Volume must be"},
+    {"ScreenTemplateNoBundleHolds",
+     [](ContentFixture& f) {
+         f.configs.UIPathConfigs().at("testui").set_Path("assets/gamelogic/res/prefab/ui/x.json");
+     },
+     "'assets/gamelogic/res/prefab/ui/x.json', which no bundle holds"},
+    {"ScreenPathOutsideTheResourceRoot",
+     [](ContentFixture& f) { f.configs.UIPathConfigs().at("testui").set_Path("ui/testui.json"); },
+     "must be a template (.json) under"},
+    {"ScreenTheCodeOpensWithoutRow", [](ContentFixture& f) { f.configs.UIPathConfigs().Remove("testui"); },
+     "opens the screen 'testui', which UIPathConfigs lacks"},
+    {"SoundTheCodePlaysWithoutRow", [](ContentFixture& f) { f.configs.AudioClipConfigs().Remove("click"); },
+     "plays the sound 'click', which AudioClipConfigs lacks"},
+    {"TextTheCodeShowsWithoutRow", [](ContentFixture& f) { f.configs.LanguageConfigs().Remove("hello"); },
+     "shows the text 'hello', which LanguageConfigs lacks"},
+    {"ComposedTextKeyWithoutRow",
+     [](ContentFixture& f) {
+         GameLib::Data::MonsterConfig monster;
+         monster.set_ID(1001);
+         f.configs.MonsterConfigs().Set(1001, monster);
+         f.configs.LanguageConfigs().Set("monsterName_1001", FullTextRow("monsterName_1001"));
+     },
+     "'monsterDesc_1001' for MonsterConfigs row 1001"},
+    {"ShopRowNamingAMissingText",
+     [](ContentFixture& f) {
+         GameLib::Data::ShopInfoConfig goods;
+         goods.set_Id(3);
+         goods.set_NameKey("hello");
+         goods.set_DescKey("goods3desc");
+         f.configs.ShopInfoConfigs().Set(3, goods);
+     },
+     "ShopInfoConfigs row 3: its DescKey 'goods3desc'"},
+    {"TemplateThatDoesNotBuild",
+     [](ContentFixture& f) {
+         f.AddSource("ui/testui.json", R"({"name": "TestUI", "components": [{"type": "NoSuchComponent"}]})");
+     },
+     "template 'assets/gamelogic/res/prefab/ui/testui.json'"},
+    {"DefaultConfigWithoutAKeyTheCodeReads",
+     [](ContentFixture& f) {
+         f.defaultConfig =
+             "cdnPath=local\neditorLoadCND=false\npbPath=assets/gamelogic/res/config/pb.bytes\n";
+     },
+     "GameControl::Start reads the key 'gameProVersion'"},
+    {"DefaultConfigWithAnOddServer",
+     [](ContentFixture& f) { f.defaultConfig.replace(0, 14, "cdnPath=ftp://x\n"); },
+     "cdnPath must be 'local' or an http(s) address"},
+    {"DefaultConfigNamingMissingTables",
+     [](ContentFixture& f) { f.defaultConfig += "pbPath=assets/gamelogic/res/config/other.bytes\n"; },
+     "pbPath names the asset 'assets/gamelogic/res/config/other.bytes'"},
+    {"ConfigTablesNotPacked",
+     [](ContentFixture& f) {
+         const std::size_t line = f.bundleList.find("assets/gamelogic/res/config/pb.bytes");
+         f.bundleList.erase(line, f.bundleList.find('\n', line) + 1 - line);
+     },
+     "PBData::init names the asset 'assets/gamelogic/res/config/pb.bytes'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tables, ContentChecksFault, ::testing::ValuesIn(kTableFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Faults in the packed files themselves, made after packing as a broken upload would.
+struct PackedFault {
+    const char* name;
+    std::function<void(const std::filesystem::path& assets)> change;
+    const char* expected;
+};
+
+class ContentChecksPackedFault : public ::testing::TestWithParam<PackedFault> {};
+
+TEST_P(ContentChecksPackedFault, IsReported) {
+    ContentFixture fixture;
+    const std::filesystem::path assets = fixture.Pack();
+    GetParam().change(assets);
+    EXPECT_TRUE(Mentions(ValidateAssets(assets, fixture.Names()), GetParam().expected));
+}
+
+void EditFileList(const std::filesystem::path& assets, const std::function<void(std::string&)>& edit) {
+    std::string text = ReadText(assets / "remoteFileListConfig.bytes");
+    edit(text);
+    WriteText(assets / "remoteFileListConfig.bytes", text);
+}
+
+const PackedFault kPackedFaults[] = {
+    {"BundleChangedAfterHashing",
+     [](const std::filesystem::path& a) {
+         WriteText(a / "Android/sounds", ReadText(a / "Android/sounds") + "x");
+     },
+     "bundle 'sounds' (Android/sounds): its SHA-256 differs"},
+    {"BundleFileMissing", [](const std::filesystem::path& a) { std::filesystem::remove(a / "Android/ui"); },
+     "bundle 'ui' (Android/ui): the file is missing"},
+    {"ResourceListedThatTheArchiveLacks",
+     [](const std::filesystem::path& a) {
+         EditFileList(a, [](std::string& t) {
+             t.insert(t.find('\n', t.find("ui,Android/ui,")), ",assets/gamelogic/res/prefab/ui/other.json");
+         });
+     },
+     "its archive entries differ from the resources"},
+    {"ManifestNotListed",
+     [](const std::filesystem::path& a) {
+         EditFileList(a, [](std::string& t) { t.erase(0, t.find('\n') + 1); });
+     },
+     "the file list has no manifest bundle 'Android'"},
+    {"UnsafeBundlePath",
+     [](const std::filesystem::path& a) {
+         EditFileList(a, [](std::string& t) { t.replace(t.find("Android/ui"), 10, "../ui"); });
+     },
+     "the path must be relative, without '..'"},
+    {"FileListMalformed",
+     [](const std::filesystem::path& a) { WriteText(a / "remoteFileListConfig.bytes", "a,b\n"); },
+     "needs at least name, path and hash"},
+    {"DefaultConfigMissing",
+     [](const std::filesystem::path& a) { std::filesystem::remove(a / "defaultConfig.bytes"); },
+     "'defaultConfig.bytes' is missing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ContentChecksPackedFault, ::testing::ValuesIn(kPackedFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A playable map: one road of three lanes with points, waves of a known monster, a known piece.
+GameLib::Data::MapData PlayableMap(int id) {
+    GameLib::Data::MapData map;
+    map.set_Id(id);
+    GameLib::Data::Road road;
+    for (int lane = 0; lane < 3; ++lane) {
+        GameLib::Data::Waypoints points;
+        for (int p = 0; p < 3; ++p) {
+            GameLib::Data::Point point;
+            point.set_X(static_cast<float>(p));
+            point.set_Y(static_cast<float>(lane));
+            points.Points().push_back(point);
+        }
+        road.Waypoints().push_back(points);
+    }
+    map.Road().push_back(road);
+    GameLib::Data::WaveMonster monster;
+    monster.set_MonsterId(1001);
+    monster.set_Y(-1);
+    GameLib::Data::WaveConfig wave;
+    wave.Monsters().push_back(monster);
+    map.mutable_Waves().Data().push_back(wave);
+    GameLib::Data::MapPart part;
+    part.set_Key("tree");
+    map.Parts().push_back(part);
+    return map;
+}
+
+struct MapFault {
+    const char* name;
+    std::function<void(GameLib::Data::MapData&)> change;
+    const char* expected;
+};
+
+class MapChecks : public ::testing::Test {
+protected:
+    MapChecks() {
+        GameLib::Data::MonsterConfig monster;
+        monster.set_ID(1001);
+        configs.MonsterConfigs().Set(1001, monster);
+        GameLib::Data::MapPartConfig tree;
+        tree.set_Key("tree");
+        tree.set_Path("assets/gamelogic/res/prefab/ui/testui.json");
+        configs.MapPartConfigs().Set("tree", tree);
+        index.resourceBytes["assets/gamelogic/res/prefab/ui/testui.json"] = "{}";
+    }
+    Problems Check(const GameLib::Data::MapData& map, int key) {
+        GameLib::Data::MapDatas maps;
+        maps.Data().Set(key, map);
+        Problems problems;
+        CheckMapDatas(maps, configs, index, problems);
+        return problems;
+    }
+    Configs configs;
+    ContentIndex index;
+};
+
+TEST_F(MapChecks, APlayableMapHasNoProblem) {
+    EXPECT_EQ(Check(PlayableMap(3), 3), Problems{});
+}
+
+TEST_F(MapChecks, EachRuleOfAPlayableMapIsChecked) {
+    const MapFault faults[] = {
+        {"KeyUnlikeId", [](auto& m) { m.set_Id(4); }, "map 3: its id 4 must equal its key"},
+        {"OneLane",
+         [](auto& m) {
+             m.Road()[0].Waypoints().clear();
+             m.Road()[0].Waypoints().push_back({});
+         },
+         "road 0: needs two lanes or more"},
+        {"ShortHeroLane", [](auto& m) { m.Road()[0].Waypoints()[0].Points().clear(); },
+         "road 0 needs a lane 0 of three points or more"},
+        {"UnknownMonster", [](auto& m) { m.mutable_Waves().Data()[0].Monsters()[0].set_MonsterId(7); },
+         "monster 7 has no MonsterConfigs row"},
+        {"MissingRoad", [](auto& m) { m.mutable_Waves().Data()[0].Monsters()[0].set_X(1); },
+         "walks road 1, which the map lacks"},
+        {"MissingLane", [](auto& m) { m.mutable_Waves().Data()[0].Monsters()[0].set_Y(3); },
+         "walks lane 3, which its road lacks"},
+        {"UnknownScenery", [](auto& m) { m.Parts()[0].set_Key("rock"); },
+         "the scenery piece 'rock' has no MapPartConfigs row"},
+    };
+    for (const MapFault& fault : faults) {
+        GameLib::Data::MapData map = PlayableMap(3);
+        fault.change(map);
+        EXPECT_TRUE(Mentions(Check(map, 3), fault.expected)) << fault.name;
+    }
+}
+
+TEST(ContentChecks, AKeyRepeatedInTheEncodedTablesIsReported) {
+    // Concatenated encodings merge: the second row silently replaces the first.
+    Configs first, second;
+    first.LanguageConfigs().Set("hello", FullTextRow("hello"));
+    second.LanguageConfigs().Set("hello", FullTextRow("hello"));
+    second.AudioClipConfigs().Set("hello", {});
+    std::vector<std::uint8_t> bytes = first.ToByteArray();
+    const std::vector<std::uint8_t> more = second.ToByteArray();
+    bytes.insert(bytes.end(), more.begin(), more.end());
+    Problems problems;
+    CheckUniqueConfigKeys(std::string(bytes.begin(), bytes.end()), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(Mentions(problems, "the table LanguageConfigs holds the key 'hello' more than once"));
+}
+
+TEST(ContentChecks, TheDefaultConfigurationIsReadLikeTheGameReadsIt) {
+    const auto values = ParseDefaultConfig("# a comment=1\n a = 1 \r\nb=\n=c\nd=1=2\nnone\n #e=5\na=2\n");
+    const std::map<std::string, std::string> expected{{"a", "2"}, {"b", ""}, {"", "c"}, {"#e", "5"}};
+    EXPECT_EQ(values, expected);
+}
+
+}  // namespace
+}  // namespace ContentCheck
