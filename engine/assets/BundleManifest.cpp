@@ -1,5 +1,7 @@
 #include "engine/assets/BundleManifest.hpp"
 
+#include "engine/assets/CommaFields.hpp"
+
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
@@ -9,30 +11,8 @@
 namespace engine {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(kSpace);
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        fields.emplace_back(Trim(
-            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
-}
-
 bool IsValidName(std::string_view name) {
-    return !name.empty() && name.find_first_of(",\r\n") == std::string_view::npos && Trim(name) == name;
+    return !name.empty() && name.find_first_of(",\r\n") == std::string_view::npos && TrimSpace(name) == name;
 }
 
 const std::vector<std::string>& NoDependencies() {
@@ -48,15 +28,15 @@ std::string BundleManifest::ManifestBundlePath() {
 
 BundleManifest BundleManifest::Parse(std::string_view text) {
     const std::vector<std::string> lines = FileList::SplitLines(text);
-    if (lines.empty() || Trim(lines.front()) != kHeader)
+    if (lines.empty() || TrimSpace(lines.front()) != kHeader)
         throw BundleManifestError("a bundle manifest must begin with the line '" + std::string(kHeader) +
                                   "'");
     BundleManifest manifest;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = Trim(lines[i]);
+        const std::string_view line = TrimSpace(lines[i]);
         if (line.empty() || line.front() == '#')
             continue;
-        std::vector<std::string> fields = SplitFields(line);
+        std::vector<std::string> fields = SplitCommaFields(line);
         std::string name = std::move(fields.front());
         fields.erase(fields.begin());
         // A trailing "," names no dependency.

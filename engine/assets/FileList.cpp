@@ -1,33 +1,12 @@
 #include "engine/assets/FileList.hpp"
 
+#include "engine/assets/CommaFields.hpp"
+
 #include <string>
 #include <utility>
 
 namespace engine {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(kSpace);
-    return text.substr(first, last - first + 1);
-}
-
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        const std::string_view field =
-            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        fields.emplace_back(Trim(field));
-        if (comma == std::string_view::npos)
-            return fields;
-        start = comma + 1;
-    }
-}
 
 std::string Shorten(std::string_view line) {
     constexpr std::size_t kShown = 80;
@@ -39,7 +18,7 @@ std::string Shorten(std::string_view line) {
 }  // namespace
 
 FileListRecord FileListRecord::Parse(std::string_view line) {
-    std::vector<std::string> fields = SplitFields(line);
+    std::vector<std::string> fields = SplitCommaFields(line);
     if (fields.size() < 3)
         throw FileListError("a file-list line needs at least name, path and hash separated by ',': '" +
                             Shorten(line) + "'");
