@@ -5,7 +5,7 @@
 #include "engine/math/Color.hpp"
 #include "engine/math/Rect.hpp"
 #include "engine/math/Vector2.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/QuadRenderer.hpp"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class Texture2D;
 // A rectangle at the object's position that always faces the camera drawing it (health bars,
 // markers, glows). Its size is in world units, times the object's x and y scale; blended in the
 // transparent pass.
-class Billboard final : public Renderer {
+class Billboard final : public QuadRenderer {
 public:
     Billboard();
 
@@ -34,10 +34,7 @@ public:
     void SetSprite(const std::shared_ptr<Sprite>& sprite);
 
 protected:
-    int AddRecord(RenderScene& scene) override;
-    void RemoveRecord(RenderScene& scene, int handle) override;
-    RecordBase& Record(RenderScene& scene, int handle) override;
-    void SyncShape(RenderScene& scene, int handle, bool moved) override;
+    void FillQuad(QuadRecord& record) override;
     std::shared_ptr<Material> MakeDefaultMaterial() const override;
 
 private:
@@ -47,7 +44,6 @@ private:
     float rotation_ = 0.0f;
     std::shared_ptr<Texture2D> texture_;
     Rect uv_{0.0f, 0.0f, 1.0f, 1.0f};
-    bool shapeDirty_ = true;
 };
 
 }  // namespace engine

@@ -20,39 +20,22 @@ std::shared_ptr<Material> SpriteRenderer::MakeDefaultMaterial() const {
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
     sprite_ = std::move(sprite);
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 void SpriteRenderer::SetColor(const Color& color) {
     color_ = color;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 void SpriteRenderer::SetFlipX(bool flip) {
     flipX_ = flip;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 void SpriteRenderer::SetFlipY(bool flip) {
     flipY_ = flip;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
-int SpriteRenderer::AddRecord(RenderScene& scene) {
-    shapeDirty_ = true;
-    return scene.quads().Add();
-}
-void SpriteRenderer::RemoveRecord(RenderScene& scene, int handle) {
-    scene.quads().Remove(handle);
-}
-RecordBase& SpriteRenderer::Record(RenderScene& scene, int handle) {
-    return scene.quads()[handle];
-}
-
-void SpriteRenderer::SyncShape(RenderScene& scene, int handle, bool moved) {
-    QuadRecord& record = scene.quads()[handle];
-    if (moved)
-        record.localToWorld = transform().localToWorldMatrix();
-    if (!shapeDirty_)
-        return;
-    shapeDirty_ = false;
+void SpriteRenderer::FillQuad(QuadRecord& record) {
     record.visible = sprite_ != nullptr;
     record.color = color_;
     record.faceCamera = false;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/math/Color.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/QuadRenderer.hpp"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ class Sprite;
 
 // Draws a sprite in its object's xy plane, tinted by `color`, blended in the transparent pass
 // (sortingOrder first, then far to near).
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer final : public QuadRenderer {
 public:
     SpriteRenderer();
 
@@ -25,10 +25,7 @@ public:
     void SetFlipY(bool flip);
 
 protected:
-    int AddRecord(RenderScene& scene) override;
-    void RemoveRecord(RenderScene& scene, int handle) override;
-    RecordBase& Record(RenderScene& scene, int handle) override;
-    void SyncShape(RenderScene& scene, int handle, bool moved) override;
+    void FillQuad(QuadRecord& record) override;
     std::shared_ptr<Material> MakeDefaultMaterial() const override;
 
 private:
@@ -36,7 +33,6 @@ private:
     Color color_ = Color::white;
     bool flipX_ = false;
     bool flipY_ = false;
-    bool shapeDirty_ = true;
 };
 
 }  // namespace engine

@@ -33,39 +33,42 @@ void TextMesh::SetText(std::string text) {
     if (text == text_)
         return;
     text_ = std::move(text);
-    contentDirty_ = shapeDirty_ = true;
+    contentDirty_ = true;
+    MarkShapeDirty();
 }
 
 void TextMesh::SetStyle(const TextStyle& style) {
     if (style == style_)
         return;
     style_ = style;
-    contentDirty_ = shapeDirty_ = true;
+    contentDirty_ = true;
+    MarkShapeDirty();
 }
 
 void TextMesh::SetRectSize(Vector2 pixels) {
     rectSize_ = Vector2(std::max(pixels.x, 0.0f), std::max(pixels.y, 0.0f));
-    contentDirty_ = shapeDirty_ = true;
+    contentDirty_ = true;
+    MarkShapeDirty();
 }
 
 void TextMesh::SetWorldUnitsPerPixel(float units) {
     worldUnitsPerPixel_ = std::max(units, 0.0f);
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void TextMesh::SetPivot(Vector2 pivot) {
     pivot_ = pivot;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void TextMesh::SetFaceCamera(bool face) {
     faceCamera_ = face;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 void TextMesh::SetColor(const Color& color) {
     color_ = color;
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
 const TextLayout& TextMesh::layout() {
@@ -151,31 +154,15 @@ void TextMesh::Rebuild() {
     }
     texture_->SetPixels32(pixels);
     texture_->Apply();
-    shapeDirty_ = true;
+    MarkShapeDirty();
 }
 
-int TextMesh::AddRecord(RenderScene& scene) {
-    shapeDirty_ = true;
-    return scene.quads().Add();
-}
-
-void TextMesh::RemoveRecord(RenderScene& scene, int handle) {
-    scene.quads().Remove(handle);
-}
-
-RecordBase& TextMesh::Record(RenderScene& scene, int handle) {
-    return scene.quads()[handle];
-}
-
-void TextMesh::SyncShape(RenderScene& scene, int handle, bool moved) {
-    QuadRecord& record = scene.quads()[handle];
-    if (moved)
-        record.localToWorld = transform().localToWorldMatrix();
+void TextMesh::PrepareQuad() {
     if (contentDirty_)
         Rebuild();
-    if (!shapeDirty_)
-        return;
-    shapeDirty_ = false;
+}
+
+void TextMesh::FillQuad(QuadRecord& record) {
     // The layout's box without the padding is what the pivot refers to.
     const float unit = worldUnitsPerPixel_;
     const float boxWidth = (pixelSize_.x - 2.0f * kPadding) * unit;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector2.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/QuadRenderer.hpp"
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/TextStyle.hpp"
 
@@ -17,7 +17,7 @@ class Texture2D;
 // plane or turned to face each camera. The texture is redrawn only when the text, the style or
 // the size changes. The size on screen is the layout's pixel size times `worldUnitsPerPixel`,
 // times the object's scale; blended in the transparent pass.
-class TextMesh final : public Renderer {
+class TextMesh final : public QuadRenderer {
 public:
     TextMesh();
 
@@ -48,10 +48,8 @@ public:
     Vector2 worldSize();
 
 protected:
-    int AddRecord(RenderScene& scene) override;
-    void RemoveRecord(RenderScene& scene, int handle) override;
-    RecordBase& Record(RenderScene& scene, int handle) override;
-    void SyncShape(RenderScene& scene, int handle, bool moved) override;
+    void PrepareQuad() override;
+    void FillQuad(QuadRecord& record) override;
     std::shared_ptr<Material> MakeDefaultMaterial() const override;
 
 private:
@@ -68,7 +66,6 @@ private:
     std::shared_ptr<Texture2D> texture_;
     Vector2 pixelSize_;
     bool contentDirty_ = true;
-    bool shapeDirty_ = true;
 };
 
 }  // namespace engine
