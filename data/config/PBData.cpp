@@ -24,6 +24,7 @@
 #include "framework/assets/TextAsset.hpp"
 #include "framework/audio/AudioManager.hpp"
 #include "framework/content/ContentNames.hpp"
+#include "framework/view/UIManager.hpp"
 
 namespace GameLogic::Data {
 namespace {
@@ -64,9 +65,11 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 PBData::PBData(std::string persistentDataPath) : persistentDataPath_(std::move(persistentDataPath)) {}
 
 PBData::~PBData() {
-    // The sound manager keeps a plain pointer; it must not outlive the rows it points at.
+    // The sound and screen managers keep plain pointers; they must not outlive the rows.
     if (GameLib::Audio::AudioManager::configs == static_cast<GameLib::Audio::IAudioConfig*>(this))
         GameLib::Audio::AudioManager::configs = nullptr;
+    if (GameLib::View::UIManager::UiPathsConfig == static_cast<GameLib::View::IUIPathConfig*>(this))
+        GameLib::View::UIManager::UiPathsConfig = nullptr;
 }
 
 std::string PBData::persistentDataPath() const {
@@ -80,6 +83,7 @@ std::string PBData::mapFilePath() const {
 void PBData::init() {
     loadConfigs();
     GameLib::Audio::AudioManager::configs = this;
+    GameLib::View::UIManager::UiPathsConfig = this;
     takeSaveRecord();
     loadMapDatas();
     buildLanguageTable();

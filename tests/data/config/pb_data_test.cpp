@@ -14,6 +14,7 @@
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/audio/AudioManager.hpp"
 #include "framework/view/IUIPathConfig.hpp"
+#include "framework/view/UIManager.hpp"
 #include "tests/data/config/PBDataFixture.hpp"
 
 namespace PBDataTest {
@@ -137,6 +138,7 @@ TEST_F(PBDataFixture, InstallsItselfAsTheSoundAndScreenConfigurationWithTheSaved
     EXPECT_THROW(AudioManager::GetAudioClipConfig("nosound"), std::out_of_range);
     GameLib::View::IUIPathConfig& screens = *holder;
     EXPECT_EQ(screens.getUIPathConfig("mainui").Path(), "assets/gamelogic/res/ui/mainui.json");
+    EXPECT_EQ(GameLib::View::UIManager::UiPathsConfig, &screens) << "installed as the screen manager's table";
 }
 
 TEST_F(PBDataFixture, DestroyedHolderNoLongerServesTheSoundManager) {
@@ -147,6 +149,7 @@ TEST_F(PBDataFixture, DestroyedHolderNoLongerServesTheSoundManager) {
     holder.reset();
 
     EXPECT_EQ(AudioManager::configs, nullptr);
+    EXPECT_EQ(GameLib::View::UIManager::UiPathsConfig, nullptr);
 }
 
 TEST_F(PBDataFixture, ProgressIsSharedWithTheSaveRecordAndSavedFromIt) {

@@ -1,0 +1,41 @@
+#include "framework/view/UIView.hpp"
+
+#include "framework/audio/AudioManager.hpp"
+#include "framework/events/EventCenter.hpp"
+#include "framework/net/NetManager.hpp"
+#include "framework/view/UIEvent.hpp"
+
+namespace GameLib::View {
+
+using GameLib::Event::EventCenter;
+
+void UIView::OnEnable() {
+    EventCenter::addListener(UIEvent::LanguageChangeEvent, *this, &UIView::langChangeFun);
+}
+
+void UIView::OnDisable() {
+    EventCenter::removeListener(UIEvent::LanguageChangeEvent, *this, &UIView::langChangeFun);
+}
+
+void UIView::langChangeFun(std::string_view eventName, const GameLib::Event::EventData& data) {
+    (void)eventName;
+    (void)data;
+}
+
+void UIView::playOpenAudio() {
+    playSound("openUI");
+}
+
+void UIView::playCloseAudio() {
+    playSound("closeUI");
+}
+
+GameLib::Net::Proxy* UIView::getProxy(const std::string& key) {
+    return GameLib::Net::NetManager::getProxy(key);
+}
+
+void UIView::playSound(std::string_view key) {
+    GameLib::Audio::AudioManager::playEffect(key, nullptr, 0);
+}
+
+}  // namespace GameLib::View

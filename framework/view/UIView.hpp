@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.hpp"
+#include "framework/events/EventListener.hpp"
+
+namespace GameLib::Net {
+class Proxy;
+}
+
+namespace GameLib::View {
+
+// The base of every screen: the component a screen template carries. It plays the open and
+// close sounds, and while enabled it follows the language change so that a screen can refresh
+// its texts by overriding langChangeFun. Subclasses keep the enable and disable handlers, so the
+// subscription lasts exactly as long as the component is enabled.
+class UIView : public engine::Behaviour {
+public:
+    UIView() = default;
+
+    virtual std::string Name() const { return {}; }
+
+    // Called through the language subscription; the base ignores it.
+    virtual void langChangeFun(std::string_view eventName, const GameLib::Event::EventData& data);
+    virtual void playOpenAudio();
+    virtual void playCloseAudio();
+
+    static GameLib::Net::Proxy* getProxy(const std::string& key);
+    static void playSound(std::string_view key);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace GameLib::View
