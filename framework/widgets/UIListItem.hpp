@@ -5,10 +5,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/PointerHandlers.hpp"
-
-namespace engine {
-class RectTransform;
-}
+#include "engine/ui/RectTransform.hpp"
 
 namespace GameLib::UI {
 
