@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -194,6 +195,11 @@ TEST_F(RewardedAdTest, TheClosedCallbackMayReplaceItsOwnAdWithAFreshOneThatLoads
 }
 
 TEST_F(RewardedAdTest, NothingIsReportedForAnAdDestroyedOrClearedBeforeItsAnswer) {
+    // The worker is held until both ads are set up, so their answers come after, every time.
+    std::promise<void> go;
+    std::shared_future<void> released = go.get_future().share();
+    RewardedVideoService::Post(std::chrono::steady_clock::duration::zero(), "hold",
+                               [released] { released.wait(); });
     auto dropped = std::make_unique<RewardedAd>("unit");
     dropped->SetCallbacks(recorder.Callbacks("dropped:"));
     dropped->LoadAd(AdRequest{});
@@ -202,6 +208,7 @@ TEST_F(RewardedAdTest, NothingIsReportedForAnAdDestroyedOrClearedBeforeItsAnswer
     cleared.SetCallbacks(recorder.Callbacks("cleared:"));
     cleared.LoadAd(AdRequest{});
     cleared.ClearCallbacks();
+    go.set_value();
     Drain();
     EXPECT_EQ(recorder.events(), (Events{"marker"}));
     EXPECT_TRUE(cleared.IsLoaded()) << "clearing the callbacks does not stop the load";
