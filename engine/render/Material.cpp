@@ -63,20 +63,16 @@ void Material::SetTextureScale(std::string_view textureName, Vector2 scale) {
 }
 
 Color Material::GetColor(std::string_view property) const {
-    const Color* c = sheet_.FindColor(property);
-    return c ? *c : Color::clear;
+    return sheet_.ColorOr(property);
 }
 float Material::GetFloat(std::string_view property) const {
-    const float* f = sheet_.FindFloat(property);
-    return f ? *f : 0.0f;
+    return sheet_.FloatOr(property);
 }
 Vector4 Material::GetVector(std::string_view property) const {
-    const Vector4* v = sheet_.FindVector(property);
-    return v ? *v : Vector4::zero;
+    return sheet_.VectorOr(property);
 }
 std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
-    const std::shared_ptr<Texture2D>* t = sheet_.FindTexture(property);
-    return t ? *t : nullptr;
+    return sheet_.TextureOr(property);
 }
 Vector2 Material::GetTextureOffset(std::string_view textureName) const {
     const Vector4 st = Tiling(textureName);

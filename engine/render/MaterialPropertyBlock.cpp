@@ -5,20 +5,16 @@
 namespace engine {
 
 Color MaterialPropertyBlock::GetColor(std::string_view name) const {
-    const Color* c = sheet_.FindColor(name);
-    return c ? *c : Color::clear;
+    return sheet_.ColorOr(name);
 }
 float MaterialPropertyBlock::GetFloat(std::string_view name) const {
-    const float* f = sheet_.FindFloat(name);
-    return f ? *f : 0.0f;
+    return sheet_.FloatOr(name);
 }
 Vector4 MaterialPropertyBlock::GetVector(std::string_view name) const {
-    const Vector4* v = sheet_.FindVector(name);
-    return v ? *v : Vector4::zero;
+    return sheet_.VectorOr(name);
 }
 std::shared_ptr<Texture2D> MaterialPropertyBlock::GetTexture(std::string_view name) const {
-    const std::shared_ptr<Texture2D>* t = sheet_.FindTexture(name);
-    return t ? *t : nullptr;
+    return sheet_.TextureOr(name);
 }
 
 }  // namespace engine

@@ -72,4 +72,21 @@ void PropertySheet::Clear() {
     textures_.clear();
 }
 
+Color PropertySheet::ColorOr(std::string_view name) const {
+    const Color* c = FindColor(name);
+    return c ? *c : Color::clear;
+}
+float PropertySheet::FloatOr(std::string_view name) const {
+    const float* f = FindFloat(name);
+    return f ? *f : 0.0f;
+}
+Vector4 PropertySheet::VectorOr(std::string_view name) const {
+    const Vector4* v = FindVector(name);
+    return v ? *v : Vector4::zero;
+}
+std::shared_ptr<Texture2D> PropertySheet::TextureOr(std::string_view name) const {
+    const std::shared_ptr<Texture2D>* t = FindTexture(name);
+    return t ? *t : nullptr;
+}
+
 }  // namespace engine

@@ -35,6 +35,11 @@ public:
     const Vector4* FindVector(std::string_view name) const;
     // nullptr when not set; a set-but-null texture is found as a null pointer in `found`.
     const std::shared_ptr<Texture2D>* FindTexture(std::string_view name) const;
+    // The value, or the engine's default for an unset property (clear, 0, zero, none).
+    Color ColorOr(std::string_view name) const;
+    float FloatOr(std::string_view name) const;
+    Vector4 VectorOr(std::string_view name) const;
+    std::shared_ptr<Texture2D> TextureOr(std::string_view name) const;
 
     bool HasProperty(std::string_view name) const;
     bool empty() const { return colors_.empty() && floats_.empty() && vectors_.empty() && textures_.empty(); }
