@@ -4,21 +4,10 @@
 
 #include "app/CommandLine.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/World.hpp"
 #include "engine/host/DesktopHost.hpp"
 #include "engine/host/Directories.hpp"
-#include "engine/host/Game.hpp"
 #include "engine/host/HeadlessHost.hpp"
-
-namespace {
-
-// The game's entry into the engine; the start-up scene is wired in here as it is built.
-class WuxingGame final : public engine::Game {
-public:
-    void Start(engine::World&) override { engine::Log::Debug("wuxing-td: first scene built"); }
-};
-
-}  // namespace
+#include "startup/WuxingGame.hpp"
 
 int main(int argc, char** argv) {
     CommandLine line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -20,9 +20,14 @@ function(wx_sanitize target)
 endfunction()
 
 # wx_library(NAME DIR <folder> [DEPS ...]): a static library from every .cpp under the folder.
+# DIRS <folder> ... makes one library of several folders (layers that call each other).
 function(wx_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIR} ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     # A folder whose sources are still to come: headers only for now.
     add_library(${name} INTERFACE)
@@ -37,10 +42,15 @@ function(wx_library name)
   wx_sanitize(${name})
 endfunction()
 
-# wx_tests(NAME DIR <folder> DEPS ...): one GoogleTest executable for a library's tests.
+# wx_tests(NAME DIR <folder> DEPS ...): one GoogleTest executable for a library's tests
+# (DIRS <folder> ... for a library made of several folders).
 function(wx_tests name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp ${ARG_DIR}/test_*.cpp)
+  cmake_parse_arguments(ARG "" "DIR" "DIRS;DEPS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIR} ${ARG_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*_test.cpp ${dir}/test_*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
   if(NOT sources)
     return()
   endif()

@@ -12,7 +12,7 @@
 
 #include "data/Protobuf/ConfigProtobuf.pb.hpp"
 #include "data/Protobuf/SaveDataProtobuf.pb.hpp"
-#include "data/store/IBaseData.hpp"
+#include "framework/data/IBaseData.hpp"
 #include "framework/audio/IAudioConfig.hpp"
 #include "framework/view/IUIPathConfig.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "data/store/Config.hpp"
 #include "data/store/GameData.hpp"
-#include "data/store/IBaseData.hpp"
+#include "framework/data/IBaseData.hpp"
 #include "data/store/StorageData.hpp"
 
 namespace GameLib::Data {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/store/IBaseData.hpp"
+#include "framework/data/IBaseData.hpp"
 #include "data/store/IEncoding.hpp"
 
 namespace GameLib::Data {

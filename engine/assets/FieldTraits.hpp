@@ -288,6 +288,9 @@ struct FieldTraits<Ref<T>> {
         } else {
             if (!context.PathOf(target->gameObject(), path))
                 return nullptr;
+            // Every object has one transform, which has no registered type name to give.
+            if constexpr (std::is_same_v<T, Transform>)
+                return {{"ref", path}};
             return {{"ref", path}, {"component", target->TypeName()}};
         }
     }

@@ -165,6 +165,10 @@ int DesktopHost::Run(Game& game) {
                 exitCode = 1;
         }
         services->ReportUnfinishedScript();
+        if (const auto failure = RunFailure()) {
+            ShowStartupFailure(*failure);
+            return 1;
+        }
         Guarded("Game", "Quit", [&] { game.Quit(); });
         // The world goes first (renderers leave the scene), then the scene, then the backend
         // while its context is still current.

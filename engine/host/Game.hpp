@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 class World;
@@ -21,6 +24,12 @@ public:
 void RequestQuit();
 bool QuitRequested();
 void ClearQuitRequest();
+
+// A failure that ends the run: the host stops after the current frame, shows the message (the
+// terminal, and a dialog where there is a desktop) and exits non-zero. For start-up work that
+// runs over several frames, where an exception would only be logged. The first failure counts.
+void FailRun(std::string message);
+std::optional<std::string> RunFailure();
 
 // The frame rate the desktop host paces to: 30 unless the game sets another; 0 or less runs
 // unpaced. The headless host never paces.

@@ -39,6 +39,11 @@ int HeadlessHost::Run(Game& game, int frames) {
             RequestQuit();
     }
     services->ReportUnfinishedScript();
+    if (const auto failure = RunFailure()) {
+        // A run that failed never got going: nothing of it is worth a quit handler's save.
+        Log::Error(*failure);
+        return 1;
+    }
     game.Quit();
     return 0;
 }

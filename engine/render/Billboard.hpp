@@ -33,6 +33,17 @@ public:
     void SetTexture(std::shared_ptr<Texture2D> texture);
     void SetSprite(const std::shared_ptr<Sprite>& sprite);
 
+    // In templates the picture is "texture", drawn whole.
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareRendererFields<Billboard>(fields);
+        fields.Add("size", &Billboard::size_)
+            .Add("pivot", &Billboard::pivot_)
+            .Add("color", &Billboard::color_)
+            .Add("rotation", &Billboard::rotation_)
+            .Add("texture", &Billboard::texture_);
+    }
+
 protected:
     void FillQuad(QuadRecord& record) override;
     std::shared_ptr<Material> MakeDefaultMaterial() const override;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
+#include "engine/assets/FieldTraits.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/math/Matrix4x4.hpp"
@@ -20,6 +22,15 @@ enum class CameraClearFlags : std::uint8_t {
     SolidColor,  // colour and depth
     Depth,       // depth only: draws on top of the cameras before it
     Nothing,
+};
+
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<CameraClearFlags, const char*> values[] = {
+        {CameraClearFlags::SolidColor, "SolidColor"},
+        {CameraClearFlags::Depth, "Depth"},
+        {CameraClearFlags::Nothing, "Nothing"}};
 };
 
 // A view of the world. Screen coordinates are pixels with the origin at the bottom-left of the
@@ -88,6 +99,19 @@ public:
         return ScreenPointToRay(screenPoint.ToVector2());
     }
     Ray ViewportPointToRay(Vector2 viewportPoint) const;
+
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        fields.Add("fieldOfView", &Camera::fieldOfView_)
+            .Add("orthographic", &Camera::orthographic_)
+            .Add("orthographicSize", &Camera::orthographicSize_)
+            .Add("nearClipPlane", &Camera::nearClipPlane_)
+            .Add("farClipPlane", &Camera::farClipPlane_)
+            .Add("depth", &Camera::depth_)
+            .Add("clearFlags", &Camera::clearFlags_)
+            .Add("backgroundColor", &Camera::backgroundColor_)
+            .Add("cullingMask", &Camera::cullingMask_);
+    }
 
 protected:
     void OnEnable() override;

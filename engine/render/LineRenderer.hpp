@@ -46,6 +46,19 @@ public:
     // Both colours at once.
     void SetColor(const Color& color);
 
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareRendererFields<LineRenderer>(fields);
+        fields.Add("positions", &LineRenderer::positions_)
+            .Add("loop", &LineRenderer::loop_)
+            .Add("useWorldSpace", &LineRenderer::useWorldSpace_)
+            .Add("startWidth", &LineRenderer::startWidth_)
+            .Add("endWidth", &LineRenderer::endWidth_)
+            .Add("widthMultiplier", &LineRenderer::widthMultiplier_)
+            .Add("startColor", &LineRenderer::startColor_)
+            .Add("endColor", &LineRenderer::endColor_);
+    }
+
 protected:
     int AddRecord(RenderScene& scene) override;
     void RemoveRecord(RenderScene& scene, int handle) override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.hpp"
+#include "engine/render/RenderFieldTraits.hpp"
 
 namespace engine {
 
@@ -20,6 +21,12 @@ public:
     // shared mesh.
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+
+    // In templates "mesh" is a primitive by name or with options (PrimitiveMeshes).
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        fields.Add("mesh", &MeshFilter::mesh_);
+    }
 
 private:
     std::shared_ptr<Mesh> mesh_;

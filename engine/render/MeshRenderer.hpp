@@ -20,6 +20,11 @@ public:
     // without a mesh.
     Bounds bounds() const;
 
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareRendererFields<MeshRenderer>(fields);
+    }
+
 protected:
     int AddRecord(RenderScene& scene) override;
     void RemoveRecord(RenderScene& scene, int handle) override;

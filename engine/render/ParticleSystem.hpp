@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.hpp"
@@ -13,6 +14,13 @@ namespace engine {
 enum class ParticleShape : std::uint8_t {
     Cone,    // around the object's forward (+z), within `shapeAngle` degrees of it
     Sphere,  // every direction
+};
+
+template <>
+struct EnumNames<ParticleShape> {
+    static constexpr bool defined = true;
+    static constexpr std::pair<ParticleShape, const char*> values[] = {{ParticleShape::Cone, "Cone"},
+                                                                       {ParticleShape::Sphere, "Sphere"}};
 };
 
 // A simple particle effect: emits camera-facing dots from the object's position at a rate
@@ -67,6 +75,27 @@ public:
     // Seconds into the current cycle of `duration`.
     float time() const { return static_cast<float>(time_); }
     void SetRandomSeed(std::uint32_t seed) { random_.InitState(seed); }
+
+    // Templates set the settings above by their names; "playOnAwake" is read before Awake.
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareRendererFields<ParticleSystem>(fields);
+        fields.Add("duration", &ParticleSystem::duration)
+            .Add("loop", &ParticleSystem::loop)
+            .Add("playOnAwake", &ParticleSystem::playOnAwake)
+            .Add("startLifetime", &ParticleSystem::startLifetime)
+            .Add("startSpeed", &ParticleSystem::startSpeed)
+            .Add("startSize", &ParticleSystem::startSize)
+            .Add("endSize", &ParticleSystem::endSize)
+            .Add("startColor", &ParticleSystem::startColor)
+            .Add("endColor", &ParticleSystem::endColor)
+            .Add("gravityModifier", &ParticleSystem::gravityModifier)
+            .Add("rateOverTime", &ParticleSystem::rateOverTime)
+            .Add("maxParticles", &ParticleSystem::maxParticles)
+            .Add("shape", &ParticleSystem::shape)
+            .Add("shapeAngle", &ParticleSystem::shapeAngle)
+            .Add("shapeRadius", &ParticleSystem::shapeRadius);
+    }
 
     // The colour and size of a particle at its age.
     Color ColorAt(const Particle& particle) const;

@@ -9,30 +9,30 @@
 namespace engine {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    material_ = std::move(material);
-    ownsMaterial_ = false;
+    material_.material = std::move(material);
+    material_.owned = false;
     surfaceDirty_ = true;
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
-    material_ = std::move(material);
-    ownsMaterial_ = true;
+    material_.material = std::move(material);
+    material_.owned = true;
     surfaceDirty_ = true;
 }
 
 Material& Renderer::material() {
-    if (!material_) {
-        material_ = MakeDefaultMaterial();
-        ownsMaterial_ = true;
+    if (!material_.material) {
+        material_.material = MakeDefaultMaterial();
+        material_.owned = true;
         surfaceDirty_ = true;
-    } else if (!ownsMaterial_) {
-        auto copy = std::make_shared<Material>(*material_);
-        copy->name = material_->name + " (Instance)";
-        material_ = std::move(copy);
-        ownsMaterial_ = true;
+    } else if (!material_.owned) {
+        auto copy = std::make_shared<Material>(*material_.material);
+        copy->name = material_.material->name + " (Instance)";
+        material_.material = std::move(copy);
+        material_.owned = true;
         surfaceDirty_ = true;
     }
-    return *material_;
+    return *material_.material;
 }
 
 std::shared_ptr<Material> Renderer::MakeDefaultMaterial() const {
@@ -88,7 +88,7 @@ void Renderer::SyncRender(RenderScene& scene) {
     const int layer = gameObject().layer;
     record.layerMask = layer >= 0 && layer < 32 ? 1u << layer : 0u;
     if (surfaceDirty_) {
-        record.material = material_;
+        record.material = material_.material;
         record.overrides = overrides_;
         record.sortingOrder = sortingOrder_;
         surfaceDirty_ = false;

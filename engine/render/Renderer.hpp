@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/render/MaterialPropertyBlock.hpp"
 #include "engine/render/RenderClient.hpp"
+#include "engine/render/RenderFieldTraits.hpp"
 #include "engine/render/RenderRecords.hpp"
 
 namespace engine {
@@ -23,7 +24,7 @@ class RenderScene;
 class Renderer : public Behaviour, public RenderClient {
 public:
     // The material as assigned, possibly shared with other renderers.
-    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_.material; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // This renderer's own material: the first call replaces a shared material with a copy, so
     // edits through it change this renderer only (as on the engine the game was written for).
@@ -63,14 +64,23 @@ protected:
     // The material a renderer of this kind starts with when material() finds none.
     virtual std::shared_ptr<Material> MakeDefaultMaterial() const;
 
+    // The template fields every renderer has: "material" (see RenderFieldTraits; absent keeps
+    // the kind's default) and "sortingOrder".
+    template <class T, class F>
+    static void DeclareRendererFields(F& fields) {
+        fields
+            .template Add<RendererMaterial>("material",
+                                            static_cast<RendererMaterial T::*>(&Renderer::material_))
+            .template Add<int>("sortingOrder", static_cast<int T::*>(&Renderer::sortingOrder_));
+    }
+
     // Ask for a push of the whole record at the next sync.
     void MarkChanged() { pushedVersion_ = kNeverPushed; }
 
 private:
     static constexpr std::uint64_t kNeverPushed = std::numeric_limits<std::uint64_t>::max();
 
-    std::shared_ptr<Material> material_;
-    bool ownsMaterial_ = false;
+    RendererMaterial material_;
     MaterialPropertyBlock block_;
     SurfaceOverrides overrides_;
     int sortingOrder_ = 0;

@@ -24,6 +24,15 @@ public:
     bool flipY() const { return flipY_; }
     void SetFlipY(bool flip);
 
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareRendererFields<SpriteRenderer>(fields);
+        fields.Add("sprite", &SpriteRenderer::sprite_)
+            .Add("color", &SpriteRenderer::color_)
+            .Add("flipX", &SpriteRenderer::flipX_)
+            .Add("flipY", &SpriteRenderer::flipY_);
+    }
+
 protected:
     void FillQuad(QuadRecord& record) override;
     std::shared_ptr<Material> MakeDefaultMaterial() const override;

@@ -51,13 +51,25 @@ void TextMesh::SetRectSize(Vector2 pixels) {
     MarkShapeDirty();
 }
 
+float TextMesh::worldUnitsPerPixel() const {
+    if (characterSize_ > 0.0f)
+        return characterSize_ / std::max(style_.fontSize, 1.0f);
+    return worldUnitsPerPixel_;
+}
+
 void TextMesh::SetWorldUnitsPerPixel(float units) {
     worldUnitsPerPixel_ = std::max(units, 0.0f);
+    characterSize_ = 0.0f;
+    MarkShapeDirty();
+}
+
+void TextMesh::SetCharacterSize(float worldUnits) {
+    characterSize_ = std::max(worldUnits, 0.0f);
     MarkShapeDirty();
 }
 
 void TextMesh::SetPivot(Vector2 pivot) {
-    pivot_ = pivot;
+    pivot_.value = pivot;
     MarkShapeDirty();
 }
 
@@ -86,7 +98,8 @@ const std::shared_ptr<Texture2D>& TextMesh::texture() {
 Vector2 TextMesh::worldSize() {
     if (contentDirty_)
         Rebuild();
-    return Vector2(pixelSize_.x * worldUnitsPerPixel_, pixelSize_.y * worldUnitsPerPixel_);
+    const float unit = worldUnitsPerPixel();
+    return Vector2(pixelSize_.x * unit, pixelSize_.y * unit);
 }
 
 void TextMesh::Rebuild() {
@@ -164,11 +177,12 @@ void TextMesh::PrepareQuad() {
 
 void TextMesh::FillQuad(QuadRecord& record) {
     // The layout's box without the padding is what the pivot refers to.
-    const float unit = worldUnitsPerPixel_;
+    const float unit = worldUnitsPerPixel();
+    const Vector2 pivot = pivot_.value;
     const float boxWidth = (pixelSize_.x - 2.0f * kPadding) * unit;
     const float boxHeight = (pixelSize_.y - 2.0f * kPadding) * unit;
     record.faceCamera = faceCamera_;
-    record.local = Rect(-pivot_.x * boxWidth - kPadding * unit, -pivot_.y * boxHeight - kPadding * unit,
+    record.local = Rect(-pivot.x * boxWidth - kPadding * unit, -pivot.y * boxHeight - kPadding * unit,
                         pixelSize_.x * unit, pixelSize_.y * unit);
     record.uv = Rect(0.0f, 0.0f, 1.0f, 1.0f);
     record.color = color_;

@@ -5,6 +5,7 @@
 
 #include "engine/math/Vector2.hpp"
 #include "engine/render/QuadRenderer.hpp"
+#include "engine/text/TextFields.hpp"
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/TextStyle.hpp"
 
@@ -16,7 +17,13 @@ class Texture2D;
 // into a texture of its own, shown on one quad at the object's position, in the object's xy
 // plane or turned to face each camera. The texture is redrawn only when the text, the style or
 // the size changes. The size on screen is the layout's pixel size times `worldUnitsPerPixel`,
-// times the object's scale; blended in the transparent pass.
+// times the object's scale (or, with a characterSize, the em is that many world units); blended
+// in the transparent pass.
+//
+// In templates ("TextMesh"): "text", "color", "characterSize" (world units per em; 0 uses
+// worldUnitsPerPixel), "anchor" (where the object sits on the text: "MiddleCenter" by default,
+// see TextPivot), "faceCamera", "worldUnitsPerPixel", "rectSize" and "style" (TextStyle's
+// template form: fontSize, bold, ...).
 class TextMesh final : public QuadRenderer {
 public:
     TextMesh();
@@ -29,10 +36,15 @@ public:
     // width does not wrap).
     Vector2 rectSize() const { return rectSize_; }
     void SetRectSize(Vector2 pixels);
-    float worldUnitsPerPixel() const { return worldUnitsPerPixel_; }
+    // The scale in use: characterSize over the font size when a character size is set.
+    float worldUnitsPerPixel() const;
+    // Sets the scale directly; clears the character size.
     void SetWorldUnitsPerPixel(float units);
+    // The height of one em in world units, whatever the raster size (0: not used).
+    float characterSize() const { return characterSize_; }
+    void SetCharacterSize(float worldUnits);
     // Where the object's position sits on the rectangle, normalised ((0.5, 0.5): the centre).
-    Vector2 pivot() const { return pivot_; }
+    Vector2 pivot() const { return pivot_.value; }
     void SetPivot(Vector2 pivot);
     // Turned toward each camera (billboard) or fixed in the object's xy plane.
     bool faceCamera() const { return faceCamera_; }
@@ -47,6 +59,19 @@ public:
     // The rectangle's size in world units before the object's scale.
     Vector2 worldSize();
 
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareRendererFields<TextMesh>(fields);
+        fields.Add("text", &TextMesh::text_)
+            .Add("color", &TextMesh::color_)
+            .Add("characterSize", &TextMesh::characterSize_)
+            .Add("anchor", &TextMesh::pivot_)
+            .Add("faceCamera", &TextMesh::faceCamera_)
+            .Add("worldUnitsPerPixel", &TextMesh::worldUnitsPerPixel_)
+            .Add("rectSize", &TextMesh::rectSize_)
+            .Add("style", &TextMesh::style_);
+    }
+
 protected:
     void PrepareQuad() override;
     void FillQuad(QuadRecord& record) override;
@@ -59,7 +84,8 @@ private:
     TextStyle style_;
     Vector2 rectSize_;
     float worldUnitsPerPixel_ = 0.01f;
-    Vector2 pivot_{0.5f, 0.5f};
+    float characterSize_ = 0.0f;
+    TextPivot pivot_;
     bool faceCamera_ = true;
     Color color_ = Color::white;
     TextLayout layout_;

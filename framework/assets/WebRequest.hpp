@@ -11,8 +11,9 @@
 namespace GameLib::Assets {
 
 // The content update's primary transport: one GET that a routine waits for with
-// `co_await engine::WaitFor(request)`. The transfer (an http(s) GET, or the read of a file path)
-// runs on a thread of its own; the result is read on the main thread once IsDone() holds.
+// `co_await engine::WaitFor(request)`. An http(s) GET runs on a thread of its own; a file path
+// is read at once. Either way the result is read on the main thread once IsDone() holds, which
+// is never before the routine's first wait.
 //
 // Dropping the last reference to a request that is still running cancels it and waits for its
 // thread, so a routine destroyed mid-transfer leaves nothing running behind it.
@@ -24,7 +25,17 @@ public:
     WebRequest& operator=(const WebRequest&) = delete;
     ~WebRequest() override;
 
-    bool IsDone() const override { return done_.load(std::memory_order_acquire); }
+    bool IsDone() const override {
+        if (doneAfterFirstLook_) {
+            // The routine's first look suspends it; every later one finds the file read.
+            if (!looked_) {
+                looked_ = true;
+                return false;
+            }
+            return true;
+        }
+        return done_.load(std::memory_order_acquire);
+    }
 
     const std::string& url() const { return address_; }
     // Valid once done.
@@ -48,6 +59,9 @@ private:
     std::atomic<bool> done_{false};
     std::atomic<bool> cancel_{false};
     std::thread worker_;
+    // A file read already (main thread only).
+    bool doneAfterFirstLook_ = false;
+    mutable bool looked_ = false;
 };
 
 }  // namespace GameLib::Assets

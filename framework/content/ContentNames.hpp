@@ -51,15 +51,25 @@ inline constexpr std::array kTextAssets{
 };
 
 // Object templates the code instantiates by path (screens go through kScreenKeys instead).
-inline constexpr std::array<NamedBy, 0> kTemplatePaths{};
+inline constexpr std::array kTemplatePaths{
+    NamedBy{"assets/gamelogic/res/prefab/map/levelBtn.json", "GameMap::updateMapList"},
+};
 
 // Screens the code opens by key (rows of `UIPathConfigs`).
-inline constexpr std::array<NamedBy, 0> kScreenKeys{};
+inline constexpr std::array kScreenKeys{
+    NamedBy{"mainui", "GameControl::Start, MainUI"},
+    NamedBy{"promptui", "GameControl::showTooltip"},
+    NamedBy{"setui", "MainUI::openSetUIFun"},
+};
 
 // Sounds the code plays by key (rows of `AudioClipConfigs`).
 inline constexpr std::array kSoundKeys{
     NamedBy{"openUI", "UIView::playOpenAudio"},
     NamedBy{"closeUI", "UIView::playCloseAudio"},
+    NamedBy{"gold1", "GameControl::adsFun"},
+    NamedBy{"hailangsheng", "GameMap::Update (the island's surf)"},
+    NamedBy{"haiou", "Seagull"},
+    NamedBy{"jingyujiaosheng", "Whale"},
 };
 
 // Text keys the code names literally (rows of `LanguageConfigs`).
@@ -67,6 +77,18 @@ inline constexpr std::array kLanguageKeys{
     NamedBy{"map_lable1", "the tower build menu, without enough gold"},
     NamedBy{"buyItemLimit", "the shop, at an item's buy limit"},
     NamedBy{"freeBtnText", "the shop's free-diamond offer"},
+    NamedBy{"mainUI_Btn1Name", "MainUI"},
+    NamedBy{"mainUI_Btn2Name", "MainUI"},
+    NamedBy{"mainUI_Btn3Name", "MainUI"},
+    NamedBy{"mainUI_Btn4Name", "MainUI"},
+    NamedBy{"mainUI_Btn5Name", "MainUI"},
+    NamedBy{"mainUI_Btn6Name", "MainUI"},
+    NamedBy{"setui_lable1", "SetUI"},
+    NamedBy{"setui_lable2", "SetUI"},
+    NamedBy{"setui_lable3", "SetUI"},
+    NamedBy{"setui_lable4", "SetUI"},
+    NamedBy{"setui_lable5", "SetUI"},
+    NamedBy{"setui_lable6", "SetUI"},
 };
 
 // Text keys the screens compose from config rows.

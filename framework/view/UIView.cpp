@@ -34,6 +34,10 @@ GameLib::Net::Proxy* UIView::getProxy(const std::string& key) {
     return GameLib::Net::NetManager::getProxy(key);
 }
 
+GameLib::Data::IBaseData* UIView::getConfigData(std::string_view name) {
+    return configDataLookup ? configDataLookup(name) : nullptr;
+}
+
 void UIView::playSound(std::string_view key) {
     GameLib::Audio::AudioManager::playEffect(key, nullptr, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 
 namespace GameLib::Net {
 class Proxy;
+}
+namespace GameLib::Data {
+class IBaseData;
 }
 
 namespace GameLib::View {
@@ -28,6 +32,11 @@ public:
     virtual void playCloseAudio();
 
     static GameLib::Net::Proxy* getProxy(const std::string& key);
+    // The data store registered under `name`, or none. The registry belongs to the data layer
+    // above this one, so start-up installs the lookup (DataManager::getData); without it every
+    // name answers none.
+    static GameLib::Data::IBaseData* getConfigData(std::string_view name);
+    static inline std::function<GameLib::Data::IBaseData*(std::string_view)> configDataLookup;
     static void playSound(std::string_view key);
 
 protected:

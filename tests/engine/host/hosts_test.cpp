@@ -83,6 +83,25 @@ TEST(HeadlessHostTest, AQuitRequestEndsTheRunAfterThatFrame) {
     EXPECT_EQ(game.updates, 3);
 }
 
+TEST(HeadlessHostTest, AFailedRunEndsAfterThatFrameNonZeroWithTheFirstMessageAndNoQuit) {
+    ProbeGame game([](int frame) {
+        if (frame == 1) {
+            FailRun("step two broke");
+            FailRun("a later failure");
+        }
+    });
+    LogCapture log;
+    HeadlessHost host;
+    EXPECT_EQ(host.Run(game, 100), 1);
+    EXPECT_EQ(game.updates, 2);
+    EXPECT_EQ(game.quits, 0);
+    EXPECT_TRUE(log.Contains("step two broke"));
+    EXPECT_FALSE(log.Contains("a later failure"));
+    // The next run starts clean.
+    ProbeGame next;
+    EXPECT_EQ(host.Run(next, 3), 0);
+}
+
 std::string WriteScript(const std::string& name, const std::string& text) {
     std::string path = (std::filesystem::temp_directory_path() / name).string();
     FILE* file = std::fopen(path.c_str(), "w");

@@ -22,6 +22,7 @@
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/audio/AudioManager.hpp"
 #include "framework/events/EventCenter.hpp"
+#include "framework/data/IBaseData.hpp"
 #include "framework/view/UIEvent.hpp"
 #include "framework/view/UIManager.hpp"
 #include "framework/view/UIView.hpp"
@@ -481,6 +482,32 @@ TEST_F(UIManagerTest, AScreenDestroyedBehindTheManagersBackCanBeOpenedAgain) {
     EXPECT_EQ(UIManager::getUI("mainui"), nullptr);
     engine::GameObject& second = UIManager::openUI("mainui");
     EXPECT_EQ(UIManager::getUI("mainui"), &second);
+}
+
+}  // namespace
+}  // namespace GameLib::View
+
+namespace GameLib::View {
+namespace {
+
+class NamedStore final : public GameLib::Data::IBaseData {
+public:
+    std::string getName() const override { return "LoadPBData"; }
+    void init() override {}
+    void clear() override {}
+};
+
+TEST(UIViewConfigData, AnswersThroughTheInstalledLookupAndNoneWithoutOne) {
+    NamedStore store;
+    UIView::configDataLookup = nullptr;
+    EXPECT_EQ(UIView::getConfigData("LoadPBData"), nullptr);
+
+    UIView::configDataLookup = [&](std::string_view name) -> GameLib::Data::IBaseData* {
+        return name == store.getName() ? &store : nullptr;
+    };
+    EXPECT_EQ(UIView::getConfigData("LoadPBData"), &store);
+    EXPECT_EQ(UIView::getConfigData("other"), nullptr);
+    UIView::configDataLookup = nullptr;
 }
 
 }  // namespace

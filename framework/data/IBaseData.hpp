@@ -4,7 +4,8 @@
 
 namespace GameLib::Data {
 
-// A named data store kept in DataManager's registry.
+// A named data store kept in the data layer's registry (DataManager). It lives in the framework
+// so that screens can be handed a store without the framework depending on the data layer.
 class IBaseData {
 public:
     virtual ~IBaseData() = default;

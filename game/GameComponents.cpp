@@ -1,0 +1,27 @@
+#include "game/GameComponents.hpp"
+
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/text/TextComponents.hpp"
+#include "engine/ui/UiComponents.hpp"
+#include "framework/widgets/FrameworkComponents.hpp"
+#include "game/camera/CameraComponents.hpp"
+#include "game/map/MapComponents.hpp"
+#include "game/scenery/SceneryComponents.hpp"
+#include "screens/ScreenComponents.hpp"
+
+namespace GameLogic {
+
+void RegisterGameComponents() {
+    engine::RegisterUiComponents();
+    GameLib::UI::RegisterFrameworkComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterTextComponents();
+    Map::RegisterCameraComponents();
+    Game::RegisterMapComponents();
+    Game::RegisterSceneryComponents();
+    RegisterScreenComponents();
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/core/World.hpp"
+#include "framework/assets/AssetBundleLoader.hpp"
+#include "game/control/GameChannel.hpp"
+
+namespace GameLogic::Data {
+class PBData;
+}
+
+namespace GameLogic::Game {
+class GameMap;
+}
+namespace GameLogic::Map::Unit {
+class WuXingTransport;
+}
+
+namespace GameLogic::Control {
+
+// The game's central controller: the game side of start-up (restore or create the player's
+// progress, open the main menu), the fixed logic step of 1/30 s, the autosave, the player's
+// diamonds, the ad rewards, the game clock, texts, tips, sounds and the creation of scene
+// objects from templates. A static class: everything lives for the whole run.
+//
+// Main thread only.
+class GameControl final {
+public:
+    GameControl() = delete;
+
+    static inline GameChannel CurrentGameChannel = GameChannel::ChannelAndroid;
+    static inline bool isLoseFocus = false;
+    static inline std::int32_t diamond = 0;
+    // 1 is the yang side of the element-clock panel, anything else the yin side.
+    static inline std::int32_t GameCamp = 1;
+    static inline bool IsPause = true;
+    static inline std::int32_t saveDataFrame = 0;
+    static inline const std::string openGame_ads = "OpenGame";
+    static inline const std::string adsRewardDiamond = "adsRewardDiamond";
+    static inline const std::string adsRewardGold = "adsRewardGold";
+    static inline const std::string battleFail_ads = "battleFail";
+    // Game-clock second of the last free-diamond reward (the shop's cooldown; saved).
+    static inline std::int64_t getFreeGoldTimestamp = 0;
+    // Rendered frames counted between autosaves.
+    static constexpr std::int32_t kAutosaveFrames = 150;
+    // One logic step: 1/30 s in single precision, as the game's numbers are.
+    static constexpr float kLogicStep = 0.033333335f;
+
+    // Start-up, loop and saving.
+    static void Start();
+    static void OnFrameUpdate();
+    static void quit();
+    static void readGameProgress();
+    static void saveGameProgress();
+    static void Pause() { IsPause = true; }
+    static void UnPause() { IsPause = false; }
+    static void End();
+    static void resetGameProgress();
+
+    // Diamonds.
+    static void AddDiamond(std::int32_t value);
+    static void MinusDiamond(std::int32_t value);
+    static bool HasDiamond(std::int32_t value);
+
+    // Ad rewards: the listener of "googleAdsRewardEvent" (data: the reward key as a string).
+    static void adsFun(std::string_view eventName, const std::any& data);
+    static std::int32_t getOpenGameRewardGold() { return 10; }
+    static void towerNumChange(std::string_view eventName, const std::any& data);
+
+    // The game clock: seconds since 1970-01-01, running on in real time from the last set.
+    static std::int64_t ServerTime();
+    static void SetServerTime(std::int64_t seconds);
+
+    // Texts, tips and sounds.
+    static std::string getLang(std::string_view key);
+    static bool checkLang(std::string_view key);
+    static void showTooltip(const std::string& text, float delay, float duration);
+    static void showTooltipByKey(std::string_view key, float delay, float duration);
+    static void playSound(std::string_view key, std::function<void()> onComplete = nullptr, int limit = 0);
+    static void stopSound(std::string_view key);
+
+    // The battle field of view for the window's aspect.
+    static float getFieldOfView();
+
+    // The level-select map of the scene and the element-link manager of the progress.
+    static GameLogic::Game::GameMap* gameMap();
+    static GameLogic::Map::Unit::WuXingTransport* wxT() { return wxT_.get(); }
+
+    // Makes a root scene object from the template at `path`, names it, records it as a user of
+    // the template's bundle and returns its `T`. A template without a `T` is an error naming
+    // the path and the type.
+    template <typename T>
+    static T& CreateFromTemplate(std::string_view name, std::string_view path);
+
+    // The config holder registered as "LoadPBData", fetched on first use; none before it is.
+    static GameLogic::Data::PBData* pb();
+
+    // Forgets every static value (tests; a new run in one process).
+    static void ResetForTests();
+
+private:
+    static engine::GameObject& instantiateTemplate(std::string_view name, std::string_view path);
+    [[noreturn]] static void missingComponent(std::string_view path, std::string_view type);
+
+    // Fixed; Start sets it again. Never zero, so an early UnPause cannot spin the catch-up loop.
+    static inline float _frameTime = kLogicStep;
+    static inline float _timeDelayCounter = 0.0f;
+    static inline GameLogic::Data::PBData* _pb = nullptr;
+    static inline engine::Ref<GameLogic::Game::GameMap> gameMap_;
+    static std::unique_ptr<GameLogic::Map::Unit::WuXingTransport> wxT_;  // defined where complete
+    static inline std::int64_t _serverTime = 0;
+    static inline float _startTime = 0.0f;
+    static inline bool subscribed_ = false;
+};
+
+template <typename T>
+T& GameControl::CreateFromTemplate(std::string_view name, std::string_view path) {
+    engine::GameObject& object = instantiateTemplate(name, path);
+    T* component = object.GetComponent<T>();
+    if (component == nullptr)
+        missingComponent(path, typeid(T).name());
+    return *component;
+}
+
+}  // namespace GameLogic::Control

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the screens' components for object templates and screen layouts ("PromptUI",
+// "TooltipItem", "MainUI", "SetUI"). Call at start-up, before any screen is opened; safe to
+// call more than once.
+void RegisterScreenComponents();

@@ -1,0 +1,162 @@
+// The level-select map's own content: the map template of the main scene and the level button
+// it makes, as the content folder ships them, laid out, tapped and drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/GlRenderBackend.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "engine/text/TextComponents.hpp"
+#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/game/map/MapFixture.hpp"
+
+namespace MapTest {
+namespace {
+
+using GameLogic::Data::GameGlobalData;
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / "../../../content/bundles";
+
+std::string ShippedFile(const std::string& relative) {
+    return wx_test::ReadFile((kContent / relative).string());
+}
+
+class MapTemplatesTest : public MapFixture {
+protected:
+    void SetUp() override {
+        MapFixture::SetUp();
+        engine::RegisterRenderComponents();
+        engine::RegisterTextComponents();
+        engine::RegisterPhysicsComponents();
+        Publish(ShippedFile("map/levelbtn.json"));
+        LevelBtn::onPlay = [this](std::int32_t id) { played.push_back(id); };
+    }
+
+    GameMap& ShippedMap() {
+        auto scene = engine::ObjectTemplate::Parse(ShippedFile("../scenes/main/gamemap.json"),
+                                                   "scenes/main/gamemap.json");
+        GameMap* map = scene->Instantiate(world).GetComponent<GameMap>();
+        EXPECT_NE(map, nullptr);
+        return *map;
+    }
+
+    std::vector<std::int32_t> played;
+};
+
+TEST_F(MapTemplatesTest, TheButtonTemplateTheMapAsksForIsOneTheContentValidatorChecks) {
+    const auto& paths = GameLib::Content::kTemplatePaths;
+    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
+                            [](const auto& named) { return named.name == GameMap::kLevelBtnTemplate; }));
+}
+
+TEST_F(MapTemplatesTest, TheShippedMapHasItsFiveRowsWhereTheMainCameraLooks) {
+    GameMap& map = ShippedMap();
+    ASSERT_EQ(map.BtnTransforms.size(), 5u);
+    for (std::size_t r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_TRUE(map.BtnTransforms[r]);
+        const engine::Vector3 at = map.BtnTransforms[r]->position();
+        EXPECT_FLOAT_EQ(at.x, 20.0f);
+        EXPECT_FLOAT_EQ(at.y, 0.0f);
+        EXPECT_FLOAT_EQ(at.z, 24.0f - 12.0f * static_cast<float>(r));
+        EXPECT_TRUE(map.BtnTransforms[r]->IsChildOf(map.transform())) << "rows hide with the map";
+    }
+}
+
+TEST_F(MapTemplatesTest, ShippedButtonsShowTheirNumberStarsAndLockAndTakeTapsOnTheirCollider) {
+    engine::LogCapture log;
+    GameGlobalData::addLevelStar(1, 3);
+    GameGlobalData::addLevelStar(2, 1);
+    GameMap& map = ShippedMap();
+    Frame();
+    ASSERT_EQ(map.btns.size(), 6u);
+
+    LevelBtn& first = *Button(map, 1);
+    ASSERT_TRUE(first.nameText);
+    EXPECT_EQ(first.nameText->text(), "1");
+    ASSERT_EQ(first.stars.size(), 3u);
+    EXPECT_EQ(ShownStars(first), 3);
+    EXPECT_EQ(ShownStars(*Button(map, 2)), 1);
+    EXPECT_FALSE(Button(map, 3)->isLocked());
+    EXPECT_TRUE(Button(map, 4)->isLocked());
+    EXPECT_TRUE(Button(map, 4)->lockObj->activeInHierarchy());
+
+    Tap(*Button(map, 4));
+    Tap(*Button(map, 3));
+    EXPECT_EQ(played, (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Draws the map from the main scene's camera and leaves the picture in the build tree. The
+// stars of a won map and the lock of a closed one each show in their colour where the camera
+// sees them.
+TEST_F(MapTemplatesTest, TheMainCameraSeesStarsAndLocksInTheirColours) {
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    OffscreenGl gl(kWidth, kHeight);
+    if (!gl.ok())
+        GTEST_SKIP() << gl.error();
+    engine::RenderScene scene;
+    scene.SetScreenSize(kWidth, kHeight);
+    auto backend = engine::GlRenderBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    backend->SetPreserveFrames(true);
+
+    engine::GameObject& eye = world.CreateGameObject("Main Camera");
+    eye.tag = std::string(engine::Camera::kMainCameraTag);
+    eye.transform().SetPosition({0.0f, 30.0f, 110.0f});
+    eye.transform().SetLocalEulerAngles({15.0f, 180.0f, 0.0f});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(60.0f);
+    // The island's plateau under the rows, so the picture reads as the scene does.
+    auto ground = engine::ObjectTemplate::Parse(
+        R"({"name": "plateau", "transform": {"position": [10, -0.5, 0], "scale": [40, 1, 70]},
+            "components": [{"type": "MeshFilter", "mesh": "box"},
+                           {"type": "MeshRenderer", "material": {"_Color": "#6B9E55"}}]})",
+        "plateau.json");
+    ground->Instantiate(world);
+
+    SetMaps(10);
+    for (std::int32_t id = 1; id <= 3; ++id)
+        GameGlobalData::addLevelStar(id, 4 - id);
+    GameMap& map = ShippedMap();
+    Frame();
+    scene.Render(*backend);
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+    ASSERT_EQ(w, kWidth);
+
+    const auto pixel = [&](const engine::Vector3& at) {
+        const engine::Vector3 s = camera.WorldToScreenPoint(at);
+        const auto x = static_cast<std::size_t>(std::clamp(static_cast<int>(s.x), 0, kWidth - 1));
+        const auto y = static_cast<std::size_t>(std::clamp(static_cast<int>(s.y), 0, kHeight - 1));
+        const std::size_t i = (y * kWidth + x) * 4;
+        return std::vector<int>{rgba[i], rgba[i + 1], rgba[i + 2]};
+    };
+    const auto star = pixel(Button(map, 1)->stars[1]->transform().position());
+    EXPECT_GT(star[0], star[2] + 60) << "a gold star: red well above blue";
+    EXPECT_GT(star[1], star[2] + 30);
+    const auto lock = pixel(Button(map, 5)->lockObj->transform().Find("Body")->position());
+    EXPECT_LT(std::abs(lock[0] - lock[2]), 40) << "a grey iron lock";
+    EXPECT_LT(lock[0], 200);
+
+#ifdef WX_TEST_OUTPUT_DIR
+    engine::SaveScreenshot(*backend, WX_TEST_OUTPUT_DIR "/level_select_map.png");
+#endif
+}
+
+}  // namespace
+}  // namespace MapTest

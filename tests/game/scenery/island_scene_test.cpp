@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/math/Bounds.hpp"
+#include "engine/physics/PhysicsComponents.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/GlRenderBackend.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/RenderComponents.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "engine/text/TextComponents.hpp"
+#include "game/scenery/SceneryComponents.hpp"
+#include "game/scenery/Seagull.hpp"
+#include "game/scenery/Sky.hpp"
+#include "game/scenery/Whale.hpp"
+#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/game/scenery/SceneryTestSupport.hpp"
+
+namespace GameLogic::Game {
+namespace {
+
+constexpr const char* kIslandPath = "scenes/main/island.json";
+
+// The template's source in the content folder (this file is tests/game/scenery/...).
+std::string IslandSource() {
+    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "../../..";
+    std::ifstream in(root / "content/scenes/main/island.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool Under(const engine::Transform& t, const char* ancestorName) {
+    for (const engine::Transform* p = &t; p; p = p->parent())
+        if (p->gameObject().name() == ancestorName)
+            return true;
+    return false;
+}
+
+class IslandSceneTest : public testing::SceneryWorld {
+protected:
+    static void SetUpTestSuite() {
+        engine::RegisterRenderComponents();
+        engine::RegisterPhysicsComponents();
+        engine::RegisterTextComponents();
+        RegisterSceneryComponents();
+    }
+    void SetUp() override {
+        const std::string source = IslandSource();
+        ASSERT_FALSE(source.empty()) << "content/scenes/main/island.json";
+        island_ = engine::ObjectTemplate::Parse(source, kIslandPath);
+    }
+
+    engine::RenderScene scene_;
+    std::shared_ptr<const engine::ObjectTemplate> island_;
+};
+
+TEST_F(IslandSceneTest, HasItsAnimalsAndSkyAndLeavesTheButtonGroundFlatAndClear) {
+    engine::GameObject& root = island_->Instantiate(world_);
+    const Whale* whales = root.GetComponentInChildren<Whale>();
+    ASSERT_NE(whales, nullptr);
+    EXPECT_NE(whales->ps.Get(), nullptr) << "the whale blows its own spout";
+    int gulls = 0, skies = 0;
+    std::vector<engine::MeshRenderer*> renderers;
+    std::vector<engine::Transform*> walk{&root.transform()};
+    while (!walk.empty()) {
+        engine::Transform* t = walk.back();
+        walk.pop_back();
+        gulls += t->gameObject().GetComponent<Seagull>() ? 1 : 0;
+        skies += t->gameObject().GetComponent<Sky>() ? 1 : 0;
+        if (auto* renderer = t->gameObject().GetComponent<engine::MeshRenderer>())
+            renderers.push_back(renderer);
+        for (engine::Transform* child : t->children())
+            walk.push_back(child);
+    }
+    EXPECT_GE(gulls, 2);
+    EXPECT_LE(gulls, 3);
+    EXPECT_EQ(skies, 1);
+
+    // The plateau's top is the ground at y = 0, reaching about 60 from the centre.
+    const engine::Transform* plateau = root.transform().Find("Island/Plateau");
+    ASSERT_NE(plateau, nullptr);
+    const engine::Bounds top = plateau->gameObject().GetComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_NEAR(top.max().y, 0.0f, 1e-4f);
+    EXPECT_NEAR(top.extents.x, 60.0f, 2.0f);
+
+    // Above y = 0, nothing of the island stands where the level buttons go or the hero stands.
+    const engine::Bounds buttons(engine::Vector3(12.0f, 5.0f, 0.0f), engine::Vector3(20.0f, 9.9f, 52.0f));
+    const engine::Bounds hero(engine::Vector3(0.0f, 5.0f, 0.0f), engine::Vector3(12.0f, 9.9f, 12.0f));
+    for (const engine::MeshRenderer* renderer : renderers) {
+        if (Under(renderer->transform(), "Sky") || Under(renderer->transform(), "Seagulls"))
+            continue;  // far off or high above
+        const engine::Bounds b = renderer->bounds();
+        EXPECT_FALSE(b.Intersects(buttons))
+            << renderer->gameObject().name() << " stands among the level buttons";
+        EXPECT_FALSE(b.Intersects(hero)) << renderer->gameObject().name() << " stands on the hero's spot";
+    }
+}
+
+TEST_F(IslandSceneTest, SeenFromTheMainCameraItShowsSkySeaAndGrassWhereTheyBelong) {
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    OffscreenGl gl(kWidth, kHeight);
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    auto backend = engine::GlRenderBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    backend->SetPreserveFrames(true);
+    scene_.SetScreenSize(kWidth, kHeight);
+
+    engine::LogCapture log;
+    engine::GameObject& eye = world_.CreateGameObject("Main Camera");
+    eye.tag = std::string(engine::Camera::kMainCameraTag);
+    eye.transform().SetPosition({0.0f, 30.0f, 110.0f});
+    eye.transform().SetEulerAngles({15.0f, 180.0f, 0.0f});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(60.0f);
+    island_->Instantiate(world_);
+    Frames(12);
+    scene_.Render(*backend);
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+    const std::string picture = std::string(WX_TEST_OUTPUT_DIR) + "/island.png";
+    EXPECT_TRUE(engine::SaveRgbaPng(picture, w, h, rgba)) << picture;
+
+    auto at = [&](engine::Vector3 world) {
+        const engine::Vector3 s = camera.WorldToScreenPoint(world);
+        const int x = std::clamp(static_cast<int>(s.x), 0, w - 1),
+                  y = std::clamp(static_cast<int>(s.y), 0, h - 1);
+        const std::uint8_t* p =
+            &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) *
+                  4];
+        return engine::Color32(p[0], p[1], p[2], p[3]);
+    };
+    const engine::Color32 grass = at({12.0f, 0.0f, 0.0f});
+    EXPECT_GT(grass.g, grass.r) << "the button ground is grass";
+    EXPECT_GT(grass.g, grass.b);
+    const engine::Color32 sea = at({110.0f, -3.2f, -40.0f});
+    EXPECT_GT(sea.b, sea.r) << "open sea beside the island";
+    const std::uint8_t* sky = &rgba[(static_cast<std::size_t>(h - 3) * static_cast<std::size_t>(w) + 40) * 4];
+    EXPECT_GT(sky[2], sky[0]) << "sky along the top";
+
+    // Half a minute on, the whale has been down and up again and blows its spout.
+    Frames(30 * 30 - 12 + 8);
+    const Whale* whale = world_.Find("island(Clone)")->GetComponentInChildren<Whale>();
+    ASSERT_NE(whale, nullptr);
+    EXPECT_GT(whale->ps->particleCount(), 0);
+    scene_.Render(*backend);
+    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+    EXPECT_TRUE(engine::SaveRgbaPng(std::string(WX_TEST_OUTPUT_DIR) + "/island_spout.png", w, h, rgba));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace GameLogic::Game
