@@ -26,21 +26,11 @@ std::string Quote(const std::string& text) {
     return "'" + text + "'";
 }
 
+GameRun RunTool(const std::string& command);
+
 GameRun RunGame(const fs::path& assets, const fs::path& data, int frames) {
-    const std::string command = Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " +
-                                std::to_string(frames) + " --assets-dir " + Quote(assets.string()) +
-                                " --data-dir " + Quote(data.string()) + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunTool(Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " + std::to_string(frames) +
+                   " --assets-dir " + Quote(assets.string()) + " --data-dir " + Quote(data.string()));
 }
 
 fs::path FreshFolder(const std::string& name) {
