@@ -1,6 +1,7 @@
 #include "startup/WuxingGame.hpp"
 
 #include "data/store/DataManager.hpp"
+#include "engine/core/Guard.hpp"
 #include "engine/core/World.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/assets/AssetBundleUpdate.hpp"
@@ -28,8 +29,10 @@ void WuxingGame::FocusChanged(bool hasFocus) {
 }
 
 void WuxingGame::Quit() {
+    // A save that fails at quit (a full disk) is logged like any other engine-called handler;
+    // the run still ends normally.
     if (Main* main = main_.Get())
-        main->OnApplicationQuit();
+        engine::Guarded(*main, "OnApplicationQuit", [main] { main->OnApplicationQuit(); });
 }
 
 void WuxingGame::ResetStatics() {
