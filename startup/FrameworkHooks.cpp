@@ -11,11 +11,9 @@
 #include "engine/input/Input.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/render/RenderAssets.hpp"
-#include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UiSprites.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/audio/AudioManager.hpp"
@@ -80,22 +78,15 @@ void InstallFrameworkHooks() {
         GameLib::Data::DataManager::langKey = langKey;
         ApplyTextLanguage(langKey);
     };
-    // Pictures of screens and templates come from the content bundles; a missing one draws the
-    // widget plain and a mesh white.
-    const auto loadTexture = [](const std::string& path) -> std::shared_ptr<engine::Texture2D> {
+    // Pictures of templates and screens come from the content bundles (a sprite is its whole
+    // texture); a missing one draws the widget plain and a mesh white.
+    engine::RenderAssets::SetTextureLoader([](const std::string& path) -> std::shared_ptr<engine::Texture2D> {
         try {
             return GameLib::Assets::AssetBundleLoader::Load<engine::Texture2D>(nullptr, path);
         } catch (const GameLib::Assets::AssetLoadError&) {
             return nullptr;
         }
-    };
-    const auto loadSprite = [loadTexture](const std::string& path) -> std::shared_ptr<engine::Sprite> {
-        std::shared_ptr<engine::Texture2D> texture = loadTexture(path);
-        return texture ? engine::Sprite::Create(texture) : nullptr;
-    };
-    engine::UiSprites::SetLoader(loadSprite);
-    engine::RenderAssets::SetTextureLoader(loadTexture);
-    engine::RenderAssets::SetSpriteLoader(loadSprite);
+    });
     PluginManager::SetPluginFactory([]() -> std::unique_ptr<IPlatformSDK> {
         if (GameLogic::Control::GameControl::CurrentGameChannel ==
             GameLogic::Control::GameChannel::ChannelTapTap)

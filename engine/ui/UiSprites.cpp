@@ -1,6 +1,7 @@
 #include "engine/ui/UiSprites.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace engine {
@@ -18,9 +19,11 @@ void UiSprites::SetLoader(Loader loader) {
 }
 
 std::shared_ptr<Sprite> UiSprites::Load(const std::string& path) {
-    std::shared_ptr<Sprite> sprite;
-    if (CurrentLoader())
-        sprite = CurrentLoader()(path);
+    // Without a loader of their own, widgets find pictures where renderers do (which warns
+    // about a missing one itself).
+    if (!CurrentLoader())
+        return RenderAssets::LoadSprite(path);
+    std::shared_ptr<Sprite> sprite = CurrentLoader()(path);
     if (!sprite)
         Log::Warning("UI: no sprite at \"" + path + "\"; the widget draws without one");
     return sprite;

@@ -10,8 +10,8 @@ namespace engine {
 
 class Sprite;
 
-// How widgets find the sprites that templates name by content path: the content layer installs
-// a loader; without one (or when it finds nothing) the widget draws without a sprite.
+// How widgets find the sprites that templates name by content path: a loader installed here, or
+// else the renderers' (RenderAssets); when neither finds one the widget draws without a sprite.
 class UiSprites final {
 public:
     using Loader = std::function<std::shared_ptr<Sprite>(const std::string& path)>;

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.hpp"
 #include "engine/platform/RewardedAd.hpp"
 #include "engine/platform/RewardedVideoService.hpp"
+#include "game/data/GameLogicEventConst.hpp"
 
 // The game's one rewarded video ad. It loads an ad when it starts, shows it when an offer asks
 // (openAd), turns the service's reward into the game event "googleAdsRewardEvent" carrying the
@@ -20,7 +21,8 @@
 // A scene-independent singleton (`current`); everything but the callbacks is main thread only.
 class RewardedAdControl final : public engine::Behaviour {
 public:
-    static constexpr const char* kRewardEvent = "googleAdsRewardEvent";
+    static constexpr std::string_view kRewardEvent =
+        GameLogic::Data::GameLogicEventConst::googleAdsRewardEvent;
 
     RewardedAdControl() = default;
 

@@ -13,6 +13,7 @@
 #include "framework/input/gesture/PinchGestureRecognizer.hpp"
 #include "framework/input/gesture/SwipeGestureRecognizer.hpp"
 #include "framework/input/gesture/TapGestureRecognizer.hpp"
+#include "game/data/GameLogicEventConst.hpp"
 
 namespace GameLogic::Map {
 
@@ -34,9 +35,10 @@ public:
 
     // Dispatched with no data after the camera moved or zoomed: screen elements that follow
     // world positions place themselves again.
-    static constexpr const char* kCameraScaleEvent = "cameraScale";
+    static constexpr std::string_view kCameraScaleEvent = GameLogic::Data::GameLogicEventConst::cameraScale;
     // Dispatched by a tap with the ground point (engine::Vector3) under the finger.
-    static constexpr const char* kGameSceneClickEvent = "gameSceneClick";
+    static constexpr std::string_view kGameSceneClickEvent =
+        GameLogic::Data::GameLogicEventConst::gameSceneClick;
     // Field-of-view degrees per pixel of pinch (fingers apart zoom in).
     static constexpr float kPinchZoomPerPixel = -0.05f;
 

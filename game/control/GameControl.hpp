@@ -112,6 +112,8 @@ public:
 private:
     static engine::GameObject& instantiateTemplate(std::string_view name, std::string_view path);
     [[noreturn]] static void missingComponent(std::string_view path, std::string_view type);
+    // Undoes Start's two subscriptions.
+    static void unsubscribe();
 
     // Fixed; Start sets it again. Never zero, so an early UnPause cannot spin the catch-up loop.
     static inline float _frameTime = kLogicStep;

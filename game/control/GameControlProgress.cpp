@@ -199,12 +199,16 @@ void GameControl::showTooltipByKey(std::string_view key, float delay, float dura
     showTooltip(getLang(key), delay, duration);
 }
 
-void GameControl::End() {
+void GameControl::unsubscribe() {
     EventCenter::removeListener(GameLogic::Data::GameLogicEventConst::googleAdsRewardEvent,
                                 &GameControl::adsFun);
     EventCenter::removeListener(GameLogic::Data::GameLogicEventConst::towerNum_change,
                                 &GameControl::towerNumChange);
     subscribed_ = false;
+}
+
+void GameControl::End() {
+    unsubscribe();
     Pause();
     UnPause();
 }
@@ -233,13 +237,8 @@ void GameControl::ResetForTests() {
     wxT_.reset();
     _serverTime = 0;
     _startTime = 0.0f;
-    if (subscribed_) {
-        EventCenter::removeListener(GameLogic::Data::GameLogicEventConst::googleAdsRewardEvent,
-                                    &GameControl::adsFun);
-        EventCenter::removeListener(GameLogic::Data::GameLogicEventConst::towerNum_change,
-                                    &GameControl::towerNumChange);
-        subscribed_ = false;
-    }
+    if (subscribed_)
+        unsubscribe();
 }
 
 }  // namespace GameLogic::Control

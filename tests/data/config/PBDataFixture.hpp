@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/Protobuf/ConfigProtobuf.pb.hpp"
@@ -95,14 +96,15 @@ protected:
     }
 
     // Packs the bundle anew with these bytes for the config tables and the built-in map data.
+    // `more` adds further resources (path, bytes) to the same bundle.
     void SetContent(const std::string& tables, const std::string& builtInMaps,
-                    const std::string& tablesPath = std::string(GameLib::Content::kConfigTablesPath)) {
+                    const std::string& tablesPath = std::string(GameLib::Content::kConfigTablesPath),
+                    std::vector<std::pair<std::string, std::string>> more = {}) {
         GameLib::Assets::AssetBundleLoader::Clear();
         wx_test::ContentTree tree(data.path());
-        tree.Add({"config",
-                  "bundles/config.ab",
-                  {{tablesPath, tables}, {std::string(GameLib::Content::kBuiltInMapDataPath), builtInMaps}},
-                  {}});
+        more.insert(more.begin(), {{tablesPath, tables},
+                                   {std::string(GameLib::Content::kBuiltInMapDataPath), builtInMaps}});
+        tree.Add({"config", "bundles/config.ab", std::move(more), {}});
         GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(tree.Write());
     }
 

@@ -55,20 +55,11 @@ protected:
     }
 
     void PackContent() {
-        GameLib::Assets::AssetBundleLoader::Clear();
-        wx_test::ContentTree tree(data.path());
         const std::string plain = R"({"name": "plain", "components": []})";
         const std::string screen = R"({"name": "mainui", "components": [{"type": "RectTransform"}]})";
-        tree.Add(
-            {"config",
-             "bundles/config.ab",
-             {{std::string(GameLib::Content::kConfigTablesPath), PBDataTest::Bytes(PBDataTest::Tables())},
-              {std::string(GameLib::Content::kBuiltInMapDataPath),
-               PBDataTest::Bytes(PBDataTest::Maps({1, 2}))},
-              {kPlainTemplate, plain},
-              {"assets/gamelogic/res/ui/mainui.json", screen}},
-             {}});
-        GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(tree.Write());
+        SetContent(PBDataTest::Bytes(PBDataTest::Tables()), PBDataTest::Bytes(PBDataTest::Maps({1, 2})),
+                   std::string(GameLib::Content::kConfigTablesPath),
+                   {{kPlainTemplate, plain}, {"assets/gamelogic/res/ui/mainui.json", screen}});
     }
 
     std::string SavePath() const { return data / "tmp/tmp.trn"; }
