@@ -6,7 +6,7 @@
 #include <google/protobuf/message.h>
 
 #include "Protobuf/ConfigProtobuf.pb.h"
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 
 namespace MessagesBench {
 

@@ -8,7 +8,7 @@
 
 #include "Protobuf/ConfigProtobuf.pb.h"
 #include "bench/messages/BenchContent.hpp"
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "framework/data/IBaseData.hpp"
 #include "framework/audio/IAudioConfig.hpp"
 #include "framework/view/IUIPathConfig.hpp"

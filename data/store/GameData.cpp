@@ -8,7 +8,7 @@
 #include "data/store/BinaryReader.hpp"
 #include "data/store/BinaryWriter.hpp"
 #include "data/store/DecodeError.hpp"
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/ParseError.hpp"
 
 namespace GameLib::Data {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "data/store/IEncoding.hpp"
 
 namespace GameLib::Data {

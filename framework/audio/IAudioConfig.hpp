@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 
 namespace GameLib::Audio {
 

@@ -11,7 +11,7 @@
 #include "framework/net/ClientSocket/GameSocketEvent.hpp"
 #include "framework/net/ClientSocket/JsonGameMsg.hpp"
 #include "framework/net/ClientSocket/ProtobufProtocol.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 
 namespace GameLib::Net {
 

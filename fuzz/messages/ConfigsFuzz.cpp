@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes as a Configs message.
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "fuzz/messages/RoundTrip.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes as a ProtobufGameMsg message.
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "fuzz/messages/RoundTrip.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

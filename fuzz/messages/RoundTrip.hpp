@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/ParseError.hpp"
 
 namespace MessageFuzz {
 

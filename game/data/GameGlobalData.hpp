@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "engine/math/Vector3.hpp"
 #include "game/data/BuffType.hpp"
 #include "game/data/OrderedMap.hpp"

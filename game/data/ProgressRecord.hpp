@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 
 namespace GameLogic::Data {
 

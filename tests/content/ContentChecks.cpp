@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "data/wire/InputStream.hpp"
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/InputStream.hpp"
+#include "formats/wire/ParseError.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/assets/TemplateError.hpp"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "framework/content/ContentNames.hpp"
 #include "tests/content/ContentIndex.hpp"
 

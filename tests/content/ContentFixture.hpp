@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "framework/content/ContentNames.hpp"
 #include "tests/content/ContentChecks.hpp"
 

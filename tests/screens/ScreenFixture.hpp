@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "data/config/PBData.hpp"
 #include "data/store/DataManager.hpp"
 #include "engine/core/GameObject.hpp"

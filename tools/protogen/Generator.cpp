@@ -123,7 +123,7 @@ void GenerateFiles(const FileDescriptor* file, const std::string& parameter,
     header.Blank();
     for (const char* include : {"FileDescriptor", "IMessage", "InputStream", "MapField", "MessageParser",
                                 "OutputStream", "RepeatedField", "ValueTraits", "WireFormat"}) {
-        header.Line("#include \"data/wire/{}.hpp\"", include);
+        header.Line("#include \"formats/wire/{}.hpp\"", include);
     }
     header.Blank();
     header.Line("namespace {} {{", cppNamespace);
@@ -145,7 +145,7 @@ void GenerateFiles(const FileDescriptor* file, const std::string& parameter,
     source.Blank();
     source.Line("#include <nlohmann/json.hpp>");
     source.Blank();
-    source.Line("#include \"data/wire/JsonText.hpp\"");
+    source.Line("#include \"formats/wire/JsonText.hpp\"");
     source.Blank();
     source.Line("namespace {} {{", cppNamespace);
     source.Blank();

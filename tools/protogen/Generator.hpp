@@ -8,8 +8,8 @@ namespace Protogen {
 
 // The protoc plugin that makes the game's message classes: for each schema file
 // "Dir/Name.proto" it writes "Dir/Name.pb.hpp" and "Dir/Name.pb.cpp" on the wire runtime
-// in data/wire. Parameter: include_prefix=<path/> (the folder the generated header is
-// included from, e.g. "data/" for #include "data/Protobuf/ConfigProtobuf.pb.hpp").
+// in formats/wire. Parameter: include_prefix=<path/> (the folder the generated header is
+// included from, e.g. "formats/" for #include "formats/Protobuf/ConfigProtobuf.pb.hpp").
 //
 // The C++ shape of a generated class T (namespace = the file's namespace option, dots as ::):
 // - `final`, derived from GameLib::Wire::IMessage; value semantics: copying copies deeply,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 
 namespace GameLogic::Map::Unit {
 

@@ -1,13 +1,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/wire/IMessage.hpp"
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/IMessage.hpp"
+#include "formats/wire/ParseError.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/net/ClientSocket/GameSocketEvent.hpp"
 #include "framework/net/ClientSocket/JsonProtocol.hpp"
 #include "framework/net/ClientSocket/ProtobufProtocol.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "framework/utils/LibUtil.hpp"
 
 namespace GameLib::Net::ClientSocket {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "data/config/PBData.hpp"
 #include "data/store/DataManager.hpp"
 #include "engine/host/Directories.hpp"

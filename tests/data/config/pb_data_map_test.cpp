@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/config/PBData.hpp"
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/ParseError.hpp"
 #include "engine/core/Log.hpp"
 #include "tests/data/config/PBDataFixture.hpp"
 

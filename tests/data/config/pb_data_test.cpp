@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "data/store/DataManager.hpp"
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/ParseError.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/audio/AudioManager.hpp"

@@ -6,7 +6,7 @@
 
 #include "framework/net/ClientSocket/GameClient.hpp"
 #include "framework/net/ClientSocket/ProtobufProtocol.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "tests/framework/net/LoopbackServer.hpp"
 #include "tests/framework/net/SocketTestFixture.hpp"
 

@@ -3,7 +3,7 @@
 #include "framework/net/ClientSocket/JsonProtocol.hpp"
 #include "framework/net/ClientSocket/ProtobufProtocol.hpp"
 #include "framework/net/NetManager.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "tests/framework/net/SocketTestFixture.hpp"
 
 namespace GameLib::Net {

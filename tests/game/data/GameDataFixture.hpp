@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "data/config/PBData.hpp"
 #include "engine/core/Clock.hpp"
 #include "engine/core/World.hpp"

@@ -26,8 +26,7 @@ namespace {
 
 using GameLogic::Data::GameGlobalData;
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content/bundles";
+const std::filesystem::path kContent = std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles";
 
 std::string ShippedFile(const std::string& relative) {
     return wx_test::ReadFile((kContent / relative).string());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "engine/core/Log.hpp"
 
 namespace WuXingTransportTest {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/wire/ValueTraits.hpp"
+#include "formats/wire/ValueTraits.hpp"
 
 namespace GameLib::Wire {
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
-#include "data/wire/ParseError.hpp"
-#include "tests/data/messages/MessageTestSupport.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/wire/ParseError.hpp"
+#include "tests/formats/messages/MessageTestSupport.hpp"
 
 namespace {
 

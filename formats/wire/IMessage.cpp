@@ -1,4 +1,4 @@
-#include "data/wire/IMessage.hpp"
+#include "formats/wire/IMessage.hpp"
 
 #include <stdexcept>
 

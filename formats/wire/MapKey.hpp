@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/wire/InputStream.hpp"
-#include "data/wire/OutputStream.hpp"
-#include "data/wire/WireFormat.hpp"
+#include "formats/wire/InputStream.hpp"
+#include "formats/wire/OutputStream.hpp"
+#include "formats/wire/WireFormat.hpp"
 
 namespace GameLib::Wire {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/wire/WireFormat.hpp"
+#include "formats/wire/WireFormat.hpp"
 
 namespace GameLib::Wire {
 

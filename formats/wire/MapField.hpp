@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/wire/InputStream.hpp"
-#include "data/wire/MapKey.hpp"
-#include "data/wire/OutputStream.hpp"
-#include "data/wire/ValueTraits.hpp"
-#include "data/wire/WireFormat.hpp"
+#include "formats/wire/InputStream.hpp"
+#include "formats/wire/MapKey.hpp"
+#include "formats/wire/OutputStream.hpp"
+#include "formats/wire/ValueTraits.hpp"
+#include "formats/wire/WireFormat.hpp"
 
 namespace GameLib::Wire {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
-#include "tests/data/messages/MessageTestSupport.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "tests/formats/messages/MessageTestSupport.hpp"
 
 namespace {
 

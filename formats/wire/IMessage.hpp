@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/wire/InputStream.hpp"
-#include "data/wire/OutputStream.hpp"
+#include "formats/wire/InputStream.hpp"
+#include "formats/wire/OutputStream.hpp"
 
 namespace GameLib::Wire {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 
 namespace {
 

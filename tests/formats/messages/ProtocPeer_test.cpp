@@ -14,10 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/Protobuf/SaveDataProtobuf.pb.hpp"
-#include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
-#include "tests/data/messages/MessageTestSupport.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
+#include "tests/formats/messages/MessageTestSupport.hpp"
 
 namespace {
 
@@ -35,9 +35,9 @@ enum class Schema { Config, SaveData, Socket };
 std::string SchemaArguments(Schema schema) {
     switch (schema) {
         case Schema::Config:
-            return std::string("-I \"") + WX_DATA_PROTO_ROOT + "\" Protobuf/ConfigProtobuf.proto";
+            return std::string("-I \"") + WX_FORMATS_PROTO_ROOT + "\" Protobuf/ConfigProtobuf.proto";
         case Schema::SaveData:
-            return std::string("-I \"") + WX_DATA_PROTO_ROOT + "\" Protobuf/SaveDataProtobuf.proto";
+            return std::string("-I \"") + WX_FORMATS_PROTO_ROOT + "\" Protobuf/SaveDataProtobuf.proto";
         case Schema::Socket:
             return std::string("-I \"") + WX_NET_PROTO_ROOT + "\" protobuf/ProtobufProtocol.proto";
     }

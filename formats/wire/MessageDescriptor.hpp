@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/wire/FieldDescriptor.hpp"
+#include "formats/wire/FieldDescriptor.hpp"
 
 namespace GameLib::Wire {
 

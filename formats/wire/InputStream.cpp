@@ -1,8 +1,8 @@
-#include "data/wire/InputStream.hpp"
+#include "formats/wire/InputStream.hpp"
 
 #include <algorithm>
 
-#include "data/wire/ParseError.hpp"
+#include "formats/wire/ParseError.hpp"
 
 namespace GameLib::Wire {
 

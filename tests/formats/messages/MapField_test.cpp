@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/Protobuf/ConfigProtobuf.pb.hpp"
-#include "data/wire/MapField.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/wire/MapField.hpp"
 
 namespace {
 

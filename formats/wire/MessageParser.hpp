@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "data/wire/IMessage.hpp"
-#include "data/wire/InputStream.hpp"
+#include "formats/wire/IMessage.hpp"
+#include "formats/wire/InputStream.hpp"
 
 namespace GameLib::Wire {
 

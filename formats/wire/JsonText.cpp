@@ -1,4 +1,4 @@
-#include "data/wire/JsonText.hpp"
+#include "formats/wire/JsonText.hpp"
 
 #include <charconv>
 #include <cmath>

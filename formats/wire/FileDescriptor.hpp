@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "data/wire/EnumDescriptor.hpp"
-#include "data/wire/FieldDescriptor.hpp"
-#include "data/wire/MessageDescriptor.hpp"
+#include "formats/wire/EnumDescriptor.hpp"
+#include "formats/wire/FieldDescriptor.hpp"
+#include "formats/wire/MessageDescriptor.hpp"
 
 namespace GameLib::Wire {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/wire/IMessage.hpp"
+#include "formats/wire/IMessage.hpp"
 
 // Helpers of the message tests: bytes written as hexadecimal text ("0A 02 12 00").
 namespace MessageTest {

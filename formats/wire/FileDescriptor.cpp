@@ -1,11 +1,11 @@
-#include "data/wire/FileDescriptor.hpp"
+#include "formats/wire/FileDescriptor.hpp"
 
 #include <cctype>
 #include <stdexcept>
 
-#include "data/wire/InputStream.hpp"
-#include "data/wire/ParseError.hpp"
-#include "data/wire/WireFormat.hpp"
+#include "formats/wire/InputStream.hpp"
+#include "formats/wire/ParseError.hpp"
+#include "formats/wire/WireFormat.hpp"
 
 namespace GameLib::Wire {
 
