@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -164,18 +166,20 @@ TEST_P(ScriptErrors, NameTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrors,
     ::testing::Values(
-        BadLine{"at 3 tap 1 1", "a line starts with \"frame N\" or \"after NAME\", not \"at\""},
+        BadLine{"at 3 tap 1 1",
+                "a line starts with \"frame N\", \"after NAME\" or \"expect NAME within N\", not \"at\""},
         BadLine{"frame 0 tap 1 1", "the frame number must be between 1 and 1000000000, not 0"},
         BadLine{"frame x tap 1 1", "the frame number must be a whole number, not \"x\""},
         BadLine{"frame 2", "the action is missing"},
         BadLine{"frame 2 jump",
                 "unknown action \"jump\"; use move, down, up, tap, drag, wheel, key, keydown, "
-                "keyup, text, touch or quit"},
+                "keyup, text, touch, expect or quit"},
         BadLine{"frame 2 tap 1", "the y of the pointer is missing"},
         BadLine{"frame 2 tap 1 nan", "the y of the pointer must be a number, not \"nan\""},
         BadLine{"frame 2 tap 1 2 3", "the mouse button must be between 0 and 2, not 3"},
         BadLine{"frame 2 tap 1 2 0 9", "unexpected \"9\" at the end of the line"},
-        BadLine{"frame 2 drag 0 0 1 1 0", "the number of frames must be between 1 and 100000, not 0"},
+        BadLine{"frame 2 drag 0 0 1 1 0", "the number of frames must be between 1 and 3600, not 0"},
+        BadLine{"frame 2 drag 0 0 1 1 3601", "the number of frames must be between 1 and 3600, not 3601"},
         BadLine{"frame 2 key hyper",
                 "unknown key \"hyper\"; use names such as escape, return, space, a, 1, f1, left"},
         BadLine{"frame 2 touch press 0 1 1", "unknown touch action \"press\"; use down, move, up or cancel"},
@@ -183,6 +187,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"after \"\" tap 1 1", "the signal name is empty"},
         BadLine{"after ready x0 tap 1 1", "the occurrence after x must be between 1 and 1000000, not 0"},
         BadLine{"after ready +-1 tap 1 1", "the delay after + must be between 0 and 1000000000, not -1"}));
+
+TEST(ScriptBounds, ALongLineIsRefusedByNumberAndQuotesOnlyAPrefixOfAToken) {
+    const std::string longWord(5000, 'q');
+    const struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"frame 2 move 1 1 # " + std::string(5000, '#'), "play.txt:2: the line is longer than 4096 bytes"},
+        {"frame 2 " + std::string(3000, 'j'),
+         "play.txt:2: unknown action \"" + std::string(32, 'j') + "...\""},
+        {"frame 2 tap 1 " + std::string(3000, '7') + "x",
+         "play.txt:2: the y of the pointer must be a number, not \"" + std::string(32, '7') + "...\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            InputScript::Parse("frame 1 move 0 0\n" + c.line + "\n", "play.txt");
+            ADD_FAILURE() << "accepted a line of " << c.line.size() << " bytes";
+        } catch (const InputScriptError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.substr(0, message.find(';')), c.message);
+            EXPECT_LT(message.size(), 300u);
+        }
+    }
+}
+
+TEST(ScriptBounds, OnlyARegularFileIsRead) {
+    for (const char* path : {"/dev/zero", "/tmp"}) {
+        try {
+            InputScript::LoadFile(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      fmt::format("the input script \"{}\" is not a regular file", path));
+        }
+    }
+}
 
 TEST(ScriptFiles, LoadFromDiskAndAMissingFileIsNamed) {
     const std::string path = ::testing::TempDir() + "/input_script_test.txt";
