@@ -18,6 +18,24 @@ ScriptTarget Missing(std::string problem) {
     return {std::nullopt, std::move(problem)};
 }
 
+// What a failed step shows of the objects it could have meant.
+constexpr std::size_t kNamesShown = 8;
+
+std::string NamesOf(const std::vector<GameObject*>& candidates) {
+    std::string names;
+    std::size_t shown = 0;
+    for (const GameObject* object : candidates) {
+        if (object == nullptr)
+            continue;
+        if (shown++ == kNamesShown) {
+            names += ", ...";
+            break;
+        }
+        names += (names.empty() ? "" : ", ") + QuoteShort(object->name());
+    }
+    return names.empty() ? "none" : names;
+}
+
 // The index-th of the candidates called name, or why there is none.
 GameObject* Pick(const std::vector<GameObject*>& candidates, const ObjectPath::Part& part,
                  const std::string& under, std::string& problem) {
@@ -30,11 +48,12 @@ GameObject* Pick(const std::vector<GameObject*>& candidates, const ObjectPath::P
     }
     const std::string where = under.empty() ? "the scene" : QuoteShort(under, 100);
     const std::string name = QuoteShort(part.name);
-    problem =
-        seen == 0
-            ? fmt::format("{} has no {} called {}", where, under.empty() ? "root object" : "child", name)
-            : fmt::format("{} has {} called {}, none with the index {}", where,
-                          seen == 1 ? std::string("one") : std::to_string(seen), name, part.index);
+    if (seen == 0)
+        problem = fmt::format("{} has no {} called {} (there are {})", where,
+                              under.empty() ? "root object" : "child", name, NamesOf(candidates));
+    else
+        problem = fmt::format("{} has {} called {}, none with the index {}", where,
+                              seen == 1 ? std::string("one") : std::to_string(seen), name, part.index);
     return nullptr;
 }
 

@@ -160,6 +160,9 @@ void ScriptedInputSource::Fail(std::size_t stepIndex, const std::string& what) {
 }
 
 void ScriptedInputSource::EndRun() {
+    // A run a failed step cut short owes nothing more.
+    if (failure_)
+        expectations_.clear();
     for (const Expectation& e : expectations_) {
         const InputScriptStep& step = script_.steps()[e.step];
         Fail(e.step, fmt::format("the run ended before {} came", QuoteShort(step.expected)));
