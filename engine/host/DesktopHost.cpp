@@ -164,7 +164,7 @@ int DesktopHost::Run(Game& game) {
             else
                 exitCode = 1;
         }
-        services->ReportUnfinishedScript();
+        services->EndScript();
         if (const auto failure = RunFailure()) {
             ShowStartupFailure(*failure);
             return 1;

@@ -38,7 +38,7 @@ int HeadlessHost::Run(Game& game, int frames) {
         if (services->QuitAsked())
             RequestQuit();
     }
-    services->ReportUnfinishedScript();
+    services->EndScript();
     if (const auto failure = RunFailure()) {
         // A run that failed never got going: nothing of it is worth a quit handler's save.
         Log::Error(*failure);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/host/EventListeners.hpp"
 #include "engine/host/Game.hpp"
+#include "engine/host/ScriptTargets.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/input/InputScript.hpp"
 #include "engine/input/ScriptedInputSource.hpp"
@@ -25,6 +26,7 @@ HostServices::HostServices(const Options& options) {
             throw std::runtime_error(std::string("bad input script: ") + e.what());
         }
         script_->SetQuitHandler(RequestQuit);
+        script_->SetFailureHandler(FailRun);
         Input::SetSource(script_.get());
     } else if (options.deviceInput) {
         device_ = std::make_unique<SdlInputSource>();
@@ -48,6 +50,9 @@ HostServices::~HostServices() {
 
 void HostServices::Attach(World& world) {
     PointerEvents::For(world);
+    if (script_)
+        script_->SetTargetResolver(
+            [&world](const ObjectPath& path) { return FindScriptTarget(world, path); });
 }
 
 void HostServices::BeginFrame(double nowSeconds) {
@@ -61,8 +66,11 @@ bool HostServices::QuitAsked() const {
     return Input::GetKeyDown(Key::Escape) || (script_ && script_->quitRequested());
 }
 
-void HostServices::ReportUnfinishedScript() const {
-    if (!script_ || script_->Finished())
+void HostServices::EndScript() {
+    if (!script_)
+        return;
+    script_->EndRun();
+    if (script_->Finished())
         return;
     // Debug level: a run the script itself ended (a key step's release, say) leaves steps too.
     for (const std::string& step : script_->WaitingSteps())

@@ -28,14 +28,15 @@ public:
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
 
-    // Before game.Start: pointer events need the world.
+    // Before game.Start: pointer events and the script's @PATH steps need the world.
     void Attach(World& world);
     // Once per frame, before the world's frame.
     void BeginFrame(double nowSeconds);
     // After the world's frame: the back key (Escape) went down, or the script asked to quit.
     bool QuitAsked() const;
-    // Reports what a script still waited for when the run ended.
-    void ReportUnfinishedScript() const;
+    // The run ends: a script's expectation still waiting fails the run (FailRun), and what the
+    // script still waited for is reported.
+    void EndScript();
 
 private:
     std::unique_ptr<ScriptedInputSource> script_;

@@ -141,35 +141,30 @@ GameRun RunWindowed(const fs::path& data, const std::string& script, const fs::p
 }
 
 // Taps the main menu's settings button, then one language of the settings screen, then quits.
-std::string SwitchLanguageScript(int x, int y) {
-    return "after \"screenOpened:mainui\" +10 tap 1234 682\n"
-           "after \"screenOpened:setui\" +10 tap " +
-           std::to_string(x) + " " + std::to_string(y) +
+std::string SwitchLanguageScript(const std::string& language) {
+    return "after \"screenOpened:mainui\" +10 tap @Canvas/UIRoot/MainUI(Clone)/TopBar/SetBtn\n"
+           "after \"screenOpened:mainui\" +10 expect \"screenOpened:setui\" within 60\n"
+           "after \"screenOpened:setui\" +10 tap @Canvas/UIRoot/SetUI(Clone)/Panel/LangCard/Grid/Lang_" +
+           language +
            "\n"
            "after \"screenOpened:setui\" +40 quit\n";
 }
 
 TEST(StartupChain, ThePlayerSwitchesToEnglishThenArabicInTheSettingsAndTheSaveFollows) {
     const fs::path data = FreshFolder("languages-data");
-    struct Switch {
-        const char* language;
-        int x, y;  // the language's toggle on the settings screen
-    };
-    const Switch switches[] = {{"en", 387, 440}, {"ar", 387, 152}};
+    const std::string languages[] = {"en", "ar"};
     std::vector<std::string> pictures;
-    for (const Switch& s : switches) {
-        SCOPED_TRACE(s.language);
-        const fs::path picture =
-            fs::path(WX_TEST_OUTPUT_DIR) / (std::string("settings_") + s.language + ".png");
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        const fs::path picture = fs::path(WX_TEST_OUTPUT_DIR) / ("settings_" + language + ".png");
         fs::remove(picture);
-        const GameRun run = RunWindowed(data, SwitchLanguageScript(s.x, s.y), picture);
+        const GameRun run = RunWindowed(data, SwitchLanguageScript(language), picture);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_TRUE(fs::exists(picture)) << run.output;
         std::ifstream in(picture, std::ios::binary);
         pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         const GameRun dump = RunTool(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
-        EXPECT_NE(dump.output.find(std::string("langKey: \"") + s.language + "\""), std::string::npos)
-            << dump.output;
+        EXPECT_NE(dump.output.find("langKey: \"" + language + "\""), std::string::npos) << dump.output;
     }
     EXPECT_NE(pictures[0], pictures[1]) << "the two languages look the same";
     fs::remove_all(data);

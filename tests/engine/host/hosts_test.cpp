@@ -17,6 +17,8 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Primitives.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace engine {
 namespace {
@@ -42,8 +44,18 @@ public:
     void Start(World& world) override {
         GameObject& eye = world.CreateGameObject("eye");
         eye.transform().SetPosition({0.0f, 0.0f, -5.0f});
+        eye.tag = std::string(Camera::kMainCameraTag);
         eye.AddComponent<Camera>();
         Primitives::CreatePrimitive(PrimitiveType::Cube);
+        // Two buttons of one name on a canvas: 100 px right of and 50 px above the screen's centre.
+        GameObject& canvas = world.CreateGameObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        for (int i = 0; i < 2; ++i) {
+            GameObject& button = world.CreateGameObject("Button", &canvas.transform());
+            RectTransform& rect = RequireRectTransform(button);
+            rect.SetSizeDelta({40.0f, 20.0f});
+            rect.SetAnchoredPosition({100.0f * static_cast<float>(i), 50.0f * static_cast<float>(i)});
+        }
         world.CreateGameObject("script").AddComponent<Script>([this](int frame) {
             ++updates;
             step_(frame);
@@ -110,18 +122,53 @@ std::string WriteScript(const std::string& name, const std::string& text) {
     return path;
 }
 
-TEST(HeadlessHostTest, AnInputScriptDrivesTheGameAndItsEscapeEndsTheRun) {
+TEST(HeadlessHostTest, AnInputScriptDrivesTheGameOnNamedObjectsAndItsEscapeEndsTheRun) {
     std::vector<Vector2> clicks;
-    ProbeGame game([&](int) {
+    ProbeGame game([&](int frame) {
         if (Input::GetMouseButtonDown(0))
             clicks.push_back(Input::mousePosition());
+        if (frame == 2)  // the world's frame 3
+            Input::Signal("ready");
     });
-    HeadlessHost host(1.0f / 30.0f,
-                      WriteScript("wx_host_script.txt", "frame 3 tap 100 200\nframe 6 key escape\n"));
+    HeadlessHost host(1.0f / 30.0f, WriteScript("wx_host_script.txt",
+                                                "expect ready within 3\n"
+                                                "frame 2 tap 100 200\n"
+                                                "after ready tap @Canvas/Button[1]\n"
+                                                "frame 7 tap @Cube\n"
+                                                "frame 9 key escape\n"));
     EXPECT_EQ(host.Run(game, 100), 0);
-    EXPECT_EQ(game.updates, 6) << "the run ends after the frame in which Escape went down";
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0], Vector2(100, 200));
+    EXPECT_EQ(game.updates, 9) << "the run ends after the frame in which Escape went down";
+    // The widget at the centre of its rectangle, the cube where the camera shows the origin.
+    EXPECT_EQ(clicks, (std::vector<Vector2>{{100, 200}, {740, 410}, {640, 360}}));
+}
+
+TEST(HeadlessHostTest, AScriptStepThatFailsEndsTheRunNonZeroNamingTheStep) {
+    const struct {
+        const char* script;
+        int updates;  // the run ends after the frame in which the step failed
+        const char* message;
+    } cases[] = {
+        {"frame 4 tap @Canvas/Close\n", 4,
+         "wx_failing_script.txt:1 (\"frame 4 tap @Canvas/Close\"): @Canvas/Close: \"Canvas\" has no child "
+         "called "
+         "\"Close\""},
+        {"frame 2 drag @Canvas/Button[2] 1 1 5\n", 2,
+         "@Canvas/Button[2]: \"Canvas\" has 2 called \"Button\", none with the index 2"},
+        {"frame 2 tap @eye\n", 2, "@eye: it is behind the main camera"},
+        {"frame 2 expect ready within 3\n", 6, "\"ready\" did not come within 3 frames"},
+        {"frame 2 expect ready within 30\nframe 4 quit\n", 4, "the run ended before \"ready\" came"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        LogCapture log;
+        ProbeGame game;
+        HeadlessHost host(1.0f / 30.0f, WriteScript("wx_failing_script.txt", c.script));
+        EXPECT_EQ(host.Run(game, 100), 1);
+        EXPECT_EQ(game.updates, c.updates);
+        EXPECT_EQ(game.quits, 0);
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        EXPECT_TRUE(log.Contains(c.message)) << (errors.empty() ? "no error" : errors[0]);
+    }
 }
 
 TEST(HeadlessHostTest, ABadInputScriptIsRefusedBeforeTheGameStarts) {

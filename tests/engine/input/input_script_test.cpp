@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -143,6 +146,168 @@ TEST_F(ScriptTest, TouchesTextAndKeyHoldsPlay) {
     EXPECT_TRUE(source->GetKeyUp(Key::LeftShift));
 }
 
+// Where a test's scene has its objects, as the host's resolver would answer.
+class NamedTargets {
+public:
+    void Place(const std::string& path, Vector2 at) { places_[path] = at; }
+    ScriptedInputSource::TargetResolver Resolver() {
+        return [this](const ObjectPath& path) {
+            lookups.push_back(path.text);
+            const auto it = places_.find(path.text);
+            if (it == places_.end())
+                return ScriptTarget{std::nullopt, "nothing is there"};
+            return ScriptTarget{it->second, {}};
+        };
+    }
+    std::vector<std::string> lookups;
+
+private:
+    std::map<std::string, Vector2> places_;
+};
+
+TEST_F(ScriptTest, NamedObjectsAreLookedUpWhenTheirStepPlays) {
+    Load(R"(
+        frame 2 tap @Canvas/mainui/setBtn
+        frame 4 drag @Canvas/list/Item[1] "@Canvas/my list/Item" 2 1
+        frame 8 touch down 3 @Cube
+    )");
+    const InputScript parsed = InputScript::Parse("frame 1 tap @Canvas/list/Item[1]");
+    const ObjectPath& item = *parsed.steps()[0].points[0].object;
+    ASSERT_EQ(item.parts.size(), 3u);
+    EXPECT_EQ(item.parts[2].name, "Item");
+    EXPECT_EQ(item.parts[2].index, 1);
+    EXPECT_EQ(item.parts[0].index, 0);
+
+    NamedTargets targets;
+    source->SetTargetResolver(targets.Resolver());
+    targets.Place("Canvas/mainui/setBtn", {10, 20});
+    Frame();
+    EXPECT_TRUE(targets.lookups.empty()) << "nothing is looked up before its step";
+    targets.Place("Canvas/mainui/setBtn", {30, 40});  // the button moved
+    Frame();
+    EXPECT_TRUE(source->GetMouseButtonDown(0));
+    EXPECT_EQ(source->mousePosition(), Vector2(30, 40));
+    targets.Place("Canvas/mainui/setBtn", {99, 99});
+    Frame();
+    EXPECT_TRUE(source->GetMouseButtonUp(0));
+    EXPECT_EQ(source->mousePosition(), Vector2(30, 40)) << "a tap goes up where it went down";
+
+    targets.Place("Canvas/list/Item[1]", {0, 0});
+    targets.Place("Canvas/my list/Item", {100, 50});
+    Frame();
+    EXPECT_TRUE(source->GetMouseButtonDown(1));
+    targets.Place("Canvas/my list/Item", {500, 500});
+    Frame();
+    EXPECT_EQ(source->mousePosition(), Vector2(50, 25)) << "both ends are looked up as the drag starts";
+    Frame();
+    Frame();
+    EXPECT_TRUE(source->GetMouseButtonUp(1));
+    EXPECT_EQ(source->mousePosition(), Vector2(100, 50));
+
+    targets.Place("Cube", {7, 8});
+    RunTo(8);
+    ASSERT_EQ(source->touchCount(), 1);
+    EXPECT_EQ(source->GetTouch(0).position, Vector2(7, 8));
+    EXPECT_EQ(targets.lookups, (std::vector<std::string>{"Canvas/mainui/setBtn", "Canvas/list/Item[1]",
+                                                         "Canvas/my list/Item", "Cube"}));
+    EXPECT_FALSE(source->failure());
+}
+
+TEST_F(ScriptTest, APathThatNamesNothingFailsOnceNamingTheStepAndPlaysNothingOfIt) {
+    Load("frame 1 move 5 5\nframe 2 drag @Canvas/gone 1 1 3\nframe 3 tap @Canvas/gone\n");
+    NamedTargets targets;
+    source->SetTargetResolver(targets.Resolver());
+    std::vector<std::string> failures;
+    source->SetFailureHandler([&](std::string message) { failures.push_back(std::move(message)); });
+    RunTo(8);
+    EXPECT_FALSE(source->GetMouseButton(0));
+    EXPECT_EQ(source->mousePosition(), Vector2(5, 5)) << "no event of the failed steps played";
+    ASSERT_EQ(failures.size(), 1u) << "the first failure ends the run";
+    EXPECT_EQ(failures[0],
+              "input script t:2 (\"frame 2 drag @Canvas/gone 1 1 3\"): @Canvas/gone: nothing is there");
+    EXPECT_EQ(source->failure(), failures[0]);
+}
+
+TEST_F(ScriptTest, WithoutAResolverANamedStepFails) {
+    Load("frame 1 tap @Canvas/x\n");
+    Frame();
+    ASSERT_TRUE(source->failure());
+    EXPECT_NE(source->failure()->find("t:1"), std::string::npos);
+}
+
+struct ExpectCase {
+    const char* name;
+    const char* script;
+    std::vector<int> signalInFrames;  // "ready" is reported during these frames (0: before the first)
+    int frames;                       // the run's length
+    const char* failure;              // empty: the run passes
+};
+
+class ScriptExpectations : public ::testing::TestWithParam<ExpectCase> {};
+
+TEST_P(ScriptExpectations, FailTheRunWhenTheMomentDoesNotComeInTime) {
+    const ExpectCase& c = GetParam();
+    ScriptedInputSource source(InputScript::Parse(c.script, "t"));
+    std::vector<std::string> failures;
+    source.SetFailureHandler([&](std::string message) { failures.push_back(std::move(message)); });
+    auto signalIn = [&](int frame) {
+        for (int f : c.signalInFrames)
+            if (f == frame)
+                source.Signal("ready");
+    };
+    signalIn(0);
+    for (int frame = 1; frame <= c.frames && failures.empty(); ++frame) {
+        source.BeginFrame(frame / 30.0);
+        signalIn(frame);
+    }
+    source.EndRun();
+    if (std::string(c.failure).empty()) {
+        EXPECT_TRUE(failures.empty()) << failures[0];
+        EXPECT_TRUE(source.Finished());
+    } else {
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0], c.failure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptExpectations,
+    ::testing::Values(
+        ExpectCase{"InTime", "frame 2 expect ready within 3", {5}, 10, ""},
+        ExpectCase{"InItsOwnFrame", "frame 2 expect ready within 0", {2}, 10, ""},
+        ExpectCase{
+            "TooLate",
+            "frame 2 expect ready within 3",
+            {6},
+            10,
+            "input script t:1 (\"frame 2 expect ready within 3\"): \"ready\" did not come within 3 frames"},
+        ExpectCase{
+            "BeforeTheStepDoesNotCount",
+            "frame 2 expect ready within 3",
+            {1},
+            10,
+            "input script t:1 (\"frame 2 expect ready within 3\"): \"ready\" did not come within 3 frames"},
+        ExpectCase{"AfterASignal", "after ready expect ready within 2", {1, 4}, 10, ""},
+        ExpectCase{"AfterASignalTooLate",
+                   "after ready expect ready within 2",
+                   {1, 5},
+                   10,
+                   "input script t:1 (\"after ready expect ready within 2\"): \"ready\" did not come within "
+                   "2 frames"},
+        ExpectCase{"BareCountsFromTheStart", "expect ready within 5", {0}, 10, ""},
+        ExpectCase{"BareTooLate",
+                   "expect ready within 5",
+                   {6},
+                   10,
+                   "input script t:1 (\"expect ready within 5\"): \"ready\" did not come within 5 frames"},
+        ExpectCase{
+            "TheRunEndsFirst",
+            "frame 2 expect ready within 30",
+            {},
+            10,
+            "input script t:1 (\"frame 2 expect ready within 30\"): the run ended before \"ready\" came"}),
+    [](const ::testing::TestParamInfo<ExpectCase>& param) { return std::string(param.param.name); });
+
 struct BadLine {
     const char* text;
     const char* message;
@@ -164,25 +329,72 @@ TEST_P(ScriptErrors, NameTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrors,
     ::testing::Values(
-        BadLine{"at 3 tap 1 1", "a line starts with \"frame N\" or \"after NAME\", not \"at\""},
+        BadLine{"at 3 tap 1 1",
+                "a line starts with \"frame N\", \"after NAME\" or \"expect NAME within N\", not \"at\""},
         BadLine{"frame 0 tap 1 1", "the frame number must be between 1 and 1000000000, not 0"},
         BadLine{"frame x tap 1 1", "the frame number must be a whole number, not \"x\""},
         BadLine{"frame 2", "the action is missing"},
         BadLine{"frame 2 jump",
                 "unknown action \"jump\"; use move, down, up, tap, drag, wheel, key, keydown, "
-                "keyup, text, touch or quit"},
+                "keyup, text, touch, expect or quit"},
         BadLine{"frame 2 tap 1", "the y of the pointer is missing"},
         BadLine{"frame 2 tap 1 nan", "the y of the pointer must be a number, not \"nan\""},
         BadLine{"frame 2 tap 1 2 3", "the mouse button must be between 0 and 2, not 3"},
         BadLine{"frame 2 tap 1 2 0 9", "unexpected \"9\" at the end of the line"},
-        BadLine{"frame 2 drag 0 0 1 1 0", "the number of frames must be between 1 and 100000, not 0"},
+        BadLine{"frame 2 drag 0 0 1 1 0", "the number of frames must be between 1 and 3600, not 0"},
+        BadLine{"frame 2 drag 0 0 1 1 3601", "the number of frames must be between 1 and 3600, not 3601"},
         BadLine{"frame 2 key hyper",
                 "unknown key \"hyper\"; use names such as escape, return, space, a, 1, f1, left"},
         BadLine{"frame 2 touch press 0 1 1", "unknown touch action \"press\"; use down, move, up or cancel"},
         BadLine{"after \"open tap 1 1", "a quoted name has no closing quote"},
         BadLine{"after \"\" tap 1 1", "the signal name is empty"},
         BadLine{"after ready x0 tap 1 1", "the occurrence after x must be between 1 and 1000000, not 0"},
-        BadLine{"after ready +-1 tap 1 1", "the delay after + must be between 0 and 1000000000, not -1"}));
+        BadLine{"after ready +-1 tap 1 1", "the delay after + must be between 0 and 1000000000, not -1"},
+        BadLine{"frame 2 tap @", "the path of the pointer is empty"},
+        BadLine{"frame 2 drag @Canvas//b 1 1 3", "the path \"Canvas//b\" has an empty name"},
+        BadLine{"frame 2 tap @Canvas/b[x]", "the index in \"b[x]\" must be a whole number, not \"x\""},
+        BadLine{"frame 2 tap @[2]", "the path \"[2]\" has an empty name"},
+        BadLine{"frame 2 expect ready in 5",
+                "expect NAME within N: \"within\" comes after the name, not \"in\""},
+        BadLine{"frame 2 expect ready within", "the number of frames to wait is missing"},
+        BadLine{"expect \"\" within 3", "the name of the moment to expect is empty"},
+        BadLine{"expect ready within 3 tap 1 1", "unexpected \"tap\" at the end of the line"}));
+
+TEST(ScriptBounds, ALongLineIsRefusedByNumberAndQuotesOnlyAPrefixOfAToken) {
+    const std::string longWord(5000, 'q');
+    const struct {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"frame 2 move 1 1 # " + std::string(5000, '#'), "play.txt:2: the line is longer than 4096 bytes"},
+        {"frame 2 " + std::string(3000, 'j'),
+         "play.txt:2: unknown action \"" + std::string(32, 'j') + "...\""},
+        {"frame 2 tap 1 " + std::string(3000, '7') + "x",
+         "play.txt:2: the y of the pointer must be a number, not \"" + std::string(32, '7') + "...\""},
+    };
+    for (const auto& c : cases) {
+        try {
+            InputScript::Parse("frame 1 move 0 0\n" + c.line + "\n", "play.txt");
+            ADD_FAILURE() << "accepted a line of " << c.line.size() << " bytes";
+        } catch (const InputScriptError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.substr(0, message.find(';')), c.message);
+            EXPECT_LT(message.size(), 300u);
+        }
+    }
+}
+
+TEST(ScriptBounds, OnlyARegularFileIsRead) {
+    for (const char* path : {"/dev/zero", "/tmp"}) {
+        try {
+            InputScript::LoadFile(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      fmt::format("the input script \"{}\" is not a regular file", path));
+        }
+    }
+}
 
 TEST(ScriptFiles, LoadFromDiskAndAMissingFileIsNamed) {
     const std::string path = ::testing::TempDir() + "/input_script_test.txt";
