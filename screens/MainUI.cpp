@@ -10,6 +10,7 @@
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
+#include "screens/LanguageKey.hpp"
 #include "screens/UIName.hpp"
 #include "screens/UIViewExtended.hpp"
 
@@ -104,10 +105,10 @@ void MainUI::refresh() {
     const GameLogic::Data::PBData* holder = UIViewExtended::GetPBData(*this);
     const int maps = holder != nullptr ? holder->getMapCount() : 0;
     Show(starText, fmt::format("{0}/{1}", GameLogic::Data::GameGlobalData::getCurrentStarNum(), 3 * maps));
-    Show(heroBtnText, UIViewExtended::GetLang(*this, "mainUI_Btn1Name"));
-    Show(towerBtnText, UIViewExtended::GetLang(*this, "mainUI_Btn2Name"));
-    Show(enemyBtnText, UIViewExtended::GetLang(*this, "mainUI_Btn3Name"));
-    Show(skillBtnText, UIViewExtended::GetLang(*this, "mainUI_Btn4Name"));
-    Show(shopBtnText, UIViewExtended::GetLang(*this, "mainUI_Btn5Name"));
-    Show(wuxingBtnText, UIViewExtended::GetLang(*this, "mainUI_Btn6Name"));
+    Show(heroBtnText, UIViewExtended::GetLang(*this, LanguageKey::mainUI_Btn1Name));
+    Show(towerBtnText, UIViewExtended::GetLang(*this, LanguageKey::mainUI_Btn2Name));
+    Show(enemyBtnText, UIViewExtended::GetLang(*this, LanguageKey::mainUI_Btn3Name));
+    Show(skillBtnText, UIViewExtended::GetLang(*this, LanguageKey::mainUI_Btn4Name));
+    Show(shopBtnText, UIViewExtended::GetLang(*this, LanguageKey::mainUI_Btn5Name));
+    Show(wuxingBtnText, UIViewExtended::GetLang(*this, LanguageKey::mainUI_Btn6Name));
 }

@@ -8,6 +8,7 @@
 #include "framework/audio/AudioManager.hpp"
 #include "framework/view/UIManager.hpp"
 #include "game/control/GameControl.hpp"
+#include "screens/LanguageKey.hpp"
 #include "screens/UIName.hpp"
 #include "screens/UIViewExtended.hpp"
 
@@ -117,12 +118,12 @@ void SetUI::langChangeFun(std::string_view eventName, const GameLib::Event::Even
 }
 
 void SetUI::refreshLabels() {
-    Show(titleText, UIViewExtended::GetLang(*this, "setui_lable1"));
-    Show(soundText, UIViewExtended::GetLang(*this, "setui_lable2"));
-    Show(langText, UIViewExtended::GetLang(*this, "setui_lable3"));
-    Show(soundTText, UIViewExtended::GetLang(*this, "setui_lable4"));
-    Show(resetLabel, UIViewExtended::GetLang(*this, "setui_lable5"));
-    Show(resetBtnText, UIViewExtended::GetLang(*this, "setui_lable6"));
+    Show(titleText, UIViewExtended::GetLang(*this, LanguageKey::setui_lable1));
+    Show(soundText, UIViewExtended::GetLang(*this, LanguageKey::setui_lable2));
+    Show(langText, UIViewExtended::GetLang(*this, LanguageKey::setui_lable3));
+    Show(soundTText, UIViewExtended::GetLang(*this, LanguageKey::setui_lable4));
+    Show(resetLabel, UIViewExtended::GetLang(*this, LanguageKey::setui_lable5));
+    Show(resetBtnText, UIViewExtended::GetLang(*this, LanguageKey::setui_lable6));
 }
 
 void SetUI::save() {

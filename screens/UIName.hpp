@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 // The keys under which the screen manager opens and closes every screen of the game. A key is
 // also the key of its row in the screen-path table, which names the screen's template; each
 // constant's value is its own name. A const char* so that it passes straight to
-// GameLib::View::UIManager::openUI and closeUI.
+// GameLib::View::UIManager::openUI and closeUI. A new screen's key joins kChecked with the
+// first code that opens it.
 struct UIName final {
     UIName() = delete;
 
@@ -26,4 +30,12 @@ struct UIName final {
     static constexpr const char* technologyui = "technologyui";
     static constexpr const char* towerui = "towerui";
     static constexpr const char* wuxingui = "wuxingui";
+
+    // The keys the code opens; the content validator checks that each has its row and that the
+    // row's template builds.
+    static constexpr std::array<std::string_view, 3> kChecked{
+        mainui,
+        promptui,
+        setui,
+    };
 };

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/store/DataManager.hpp"
+#include "data/store/DefaultConfigKey.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/host/Directories.hpp"
 #include "engine/host/Game.hpp"
@@ -45,10 +46,12 @@ void GameFramework::init(Callback initCallBack, Callback updateAssetsCallback) {
     if (!runStep("DataManager::init", [] { DataManager::init(); }))
         return;
     runStep("AssetBundleUpdate::init", [] {
-        std::optional<std::string> cdnPath = DataManager::getDefaultConfigValueByKey("cdnPath");
+        std::optional<std::string> cdnPath =
+            DataManager::getDefaultConfigValueByKey(Data::DefaultConfigKey::cdnPath);
         if (cdnPath == "local")
             cdnPath = engine::Directories::assetsPath();
-        const bool editorLoad = DataManager::getDefaultConfigValueByKey("editorLoadCND") == "true";
+        const bool editorLoad =
+            DataManager::getDefaultConfigValueByKey(Data::DefaultConfigKey::editorLoadCND) == "true";
         Assets::AssetBundleConst::editorLoadAssetBundle = editorLoad;
         // An absent key replaces the built-in address with none, as the configuration says.
         Assets::AssetBundleConst::cdnPath = cdnPath.value_or(std::string());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/store/DataManager.hpp"
+#include "data/store/DefaultConfigKey.hpp"
 #include "data/store/GameData.hpp"
 #include "data/store/LanguageType.hpp"
 #include "data/store/StorageData.hpp"
@@ -23,7 +24,6 @@
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/assets/TextAsset.hpp"
 #include "framework/audio/AudioManager.hpp"
-#include "framework/content/ContentNames.hpp"
 #include "framework/view/UIManager.hpp"
 
 namespace GameLogic::Data {
@@ -95,9 +95,9 @@ void PBData::clear() {
 
 void PBData::loadConfigs() {
     std::optional<std::string> path =
-        DataManager::getDefaultConfigValueByKey(GameLib::Content::kConfigTablesKey);
+        DataManager::getDefaultConfigValueByKey(GameLib::Data::DefaultConfigKey::pbPath);
     if (!path || path->empty()) {
-        path = std::string(GameLib::Content::kConfigTablesPath);
+        path = std::string(kConfigTablesPath);
         engine::Log::Debug("游戏配置文件 pb.bytes 路径没有在默认配置文件里设置 现在取用默认配置：" + *path);
     }
     const auto asset = GameLib::Assets::AssetBundleLoader::Load<GameLib::Assets::TextAsset>(nullptr, *path);
@@ -148,8 +148,8 @@ void PBData::loadMapDatas() {
         mapDatas = std::move(*fromFile);
         return;
     }
-    const auto asset = GameLib::Assets::AssetBundleLoader::Load<GameLib::Assets::TextAsset>(
-        nullptr, GameLib::Content::kBuiltInMapDataPath);
+    const auto asset =
+        GameLib::Assets::AssetBundleLoader::Load<GameLib::Assets::TextAsset>(nullptr, kBuiltInMapDataPath);
     if (asset && !asset->bytes().empty())
         mapDatas = GameLib::Data::MapDatas::Parser().ParseFrom(asset->bytes());
     else

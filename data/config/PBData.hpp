@@ -37,6 +37,11 @@ public:
     static inline const std::string name = "LoadPBData";
     // Where the map editor keeps its map table, under the persistent-data directory.
     static inline const std::string mapFileName = "/tmp/mapdatas.bytes";
+    // The config tables' asset when the default configuration names none, and the built-in
+    // map table's asset; the content validator checks that a bundle holds each.
+    static constexpr std::string_view kConfigTablesPath = "assets/gamelogic/res/config/pb.bytes";
+    static constexpr std::string_view kBuiltInMapDataPath = "assets/gamelogic/res/config/mapdatas.bytes";
+    static constexpr std::array kTextAssetsChecked{kConfigTablesPath, kBuiltInMapDataPath};
 
     // The persistent-data directory is the host's (engine::Directories), taken at init.
     PBData() = default;

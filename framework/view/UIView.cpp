@@ -23,11 +23,11 @@ void UIView::langChangeFun(std::string_view eventName, const GameLib::Event::Eve
 }
 
 void UIView::playOpenAudio() {
-    playSound("openUI");
+    playSound(kOpenSound);
 }
 
 void UIView::playCloseAudio() {
-    playSound("closeUI");
+    playSound(kCloseSound);
 }
 
 GameLib::Net::Proxy* UIView::getProxy(const std::string& key) {

@@ -24,6 +24,10 @@ class UIView : public engine::Behaviour {
 public:
     UIView() = default;
 
+    // The sound keys of a screen's opening and closing.
+    static constexpr std::string_view kOpenSound = "openUI";
+    static constexpr std::string_view kCloseSound = "closeUI";
+
     virtual std::string Name() const { return {}; }
 
     // Called through the language subscription; the base ignores it.

@@ -8,6 +8,7 @@
 
 #include "data/config/PBData.hpp"
 #include "data/store/DataManager.hpp"
+#include "data/store/DefaultConfigKey.hpp"
 #include "data/store/StorageData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Time.hpp"
@@ -18,6 +19,7 @@
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
 #include "game/data/ProgressRecord.hpp"
+#include "game/data/SoundName.hpp"
 #include "game/effects/EffectManager.hpp"
 #include "game/map/GameMap.hpp"
 #include "screens/PromptUI.hpp"
@@ -29,17 +31,19 @@ namespace GameLogic::Control {
 namespace {
 
 using GameLib::Data::DataManager;
+using GameLib::Data::DefaultConfigKey;
 using GameLib::Event::EventCenter;
 using GameLogic::Data::GameGlobalData;
 using GameLogic::Data::GameProgressInfo;
 using GameLogic::Data::PBData;
-
-constexpr std::string_view kVersionKey = "gameProVersion";
+using GameLogic::Data::SoundName;
 
 std::string RequiredVersion() {
-    std::optional<std::string> version = DataManager::getDefaultConfigValueByKey(kVersionKey);
+    std::optional<std::string> version =
+        DataManager::getDefaultConfigValueByKey(DefaultConfigKey::gameProVersion);
     if (!version)
-        throw std::runtime_error("the default configuration has no \"gameProVersion\"");
+        throw std::runtime_error(
+            fmt::format("the default configuration has no \"{}\"", DefaultConfigKey::gameProVersion));
     return *version;
 }
 
@@ -176,10 +180,10 @@ void GameControl::adsFun(std::string_view, const std::any& data) {
         return;
     if (*key == openGame_ads || *key == adsRewardGold) {
         // Gold goes to the running battle; outside one the reward pays nothing but its sound.
-        playSound("gold1", nullptr, 0);
+        playSound(SoundName::gold1, nullptr, 0);
     } else if (*key == adsRewardDiamond) {
         AddDiamond(10);
-        playSound("gold1", nullptr, 0);
+        playSound(SoundName::gold1, nullptr, 0);
     }
 }
 

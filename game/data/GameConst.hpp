@@ -35,6 +35,9 @@ public:
     static constexpr std::string_view heroIcon_Path = "assets/gamelogic/res/image/heroIconAtlas.asset";
     static constexpr std::string_view monsterIcon_Path = "assets/gamelogic/res/image/monsterIconAtlas.asset";
     static constexpr std::string_view mapPartIcon_path = "assets/gamelogic/res/image/mapPartAtlas.asset";
+    // The sets the code loads; the content validator checks that a bundle holds each. A set
+    // joins with the first screen that shows its sprites.
+    static constexpr std::array<std::string_view, 0> kSpriteSetsChecked{};
 
     // Damage types: which defence reduces a hit.
     static constexpr std::int32_t P_DAMAGE = 0;     // by defence

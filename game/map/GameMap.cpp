@@ -9,11 +9,15 @@
 #include "engine/core/World.hpp"
 #include "engine/math/Vector3.hpp"
 #include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
+#include "game/data/TemplatePath.hpp"
 #include "game/map/LevelBtn.hpp"
 
 namespace GameLogic::Game {
 
 using GameLogic::Control::GameControl;
+using GameLogic::Data::SoundName;
+using GameLogic::Data::TemplatePath;
 
 void GameMap::OnEnable() {
     updateMapList();
@@ -23,12 +27,12 @@ void GameMap::Update() {
     _delay += gameObject().world().time().deltaTime();
     if (_delay > kSurfInterval) {
         _delay = 0.0f;
-        GameControl::playSound(kSurfSound, nullptr, 1);
+        GameControl::playSound(SoundName::hailangsheng, nullptr, 1);
     }
 }
 
 void GameMap::OnDisable() {
-    GameControl::stopSound(kSurfSound);
+    GameControl::stopSound(SoundName::hailangsheng);
 }
 
 void GameMap::updateMapList() {
@@ -68,7 +72,7 @@ LevelBtn& GameMap::buttonAt(std::size_t index) {
             return *existing;
     }
     // A button destroyed from outside (a scene unload) is made again in its place.
-    LevelBtn& made = GameControl::CreateFromTemplate<LevelBtn>(kLevelBtnName, kLevelBtnTemplate);
+    LevelBtn& made = GameControl::CreateFromTemplate<LevelBtn>(kLevelBtnName, TemplatePath::levelBtn);
     if (index < btns.size())
         btns[index] = &made;
     else

@@ -18,11 +18,8 @@ class LevelBtn;
 // a battle or the editor is open; showing it again lays them out anew.
 class GameMap final : public engine::Behaviour {
 public:
-    // The name each button gets, and its template ("map/" + "levelBtn" in the template folder;
-    // the loader matches paths in lower case).
+    // The name each button gets (its template is TemplatePath::levelBtn).
     static constexpr std::string_view kLevelBtnName = "levelBtn";
-    static constexpr std::string_view kLevelBtnTemplate = "assets/gamelogic/res/prefab/map/levelBtn.json";
-    static constexpr std::string_view kSurfSound = "hailangsheng";
     // Seconds of shown frames between two surf sounds.
     static constexpr float kSurfInterval = 32.0f;
     // Buttons per row, rows of the map, and the step between two buttons in world units.

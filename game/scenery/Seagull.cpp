@@ -7,17 +7,19 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
 
 namespace GameLogic::Game {
 
 using GameLogic::Control::GameControl;
+using GameLogic::Data::SoundName;
 
 void Seagull::OnEnable() {
-    GameControl::playSound(kCrySound, nullptr, 1);
+    GameControl::playSound(SoundName::haiou, nullptr, 1);
 }
 
 void Seagull::OnDisable() {
-    GameControl::stopSound(kCrySound);
+    GameControl::stopSound(SoundName::haiou);
 }
 
 void Seagull::Start() {
@@ -28,7 +30,7 @@ void Seagull::Start() {
 void Seagull::Update() {
     _delay += gameObject().world().time().deltaTime();
     if (_delay >= kCrySeconds) {
-        GameControl::playSound(kCrySound, nullptr, 1);
+        GameControl::playSound(SoundName::haiou, nullptr, 1);
         _delay = 0.0f;
     }
     v3 = transform().position();

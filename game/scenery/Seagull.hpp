@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Behaviour.hpp"
 #include "engine/math/Vector3.hpp"
 
@@ -9,10 +7,9 @@ namespace GameLogic::Game {
 
 // A seagull crossing the sky over the island along world x, `speed` world units per rendered
 // frame, facing where it flies. Past x = ±100 it starts a new crossing from a side picked at
-// random (engine::Random::Global()). It cries "haiou" when enabled and every 30 s of frame time.
+// random (engine::Random::Global()). It cries (SoundName::haiou) when enabled and every 30 s of frame time.
 class Seagull final : public engine::Behaviour {
 public:
-    static constexpr std::string_view kCrySound = "haiou";
     static constexpr float kCrySeconds = 30.0f;
     static constexpr float kTurnBackX = 100.0f;
     static constexpr float kRestartX = 99.0f;

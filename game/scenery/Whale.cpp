@@ -4,10 +4,12 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
 
 namespace GameLogic::Game {
 
 using GameLogic::Control::GameControl;
+using GameLogic::Data::SoundName;
 
 void Whale::Start() {
     _delay = 0.0f;
@@ -22,7 +24,7 @@ void Whale::Update() {
         MoveUp(speed);
     } else if (upTime + kMoveSeconds < _delay && _delay < Interval) {
         if (_playSound) {
-            GameControl::playSound(kCallSound);
+            GameControl::playSound(SoundName::jingyujiaosheng);
             _playSound = false;
         }
     } else if (_delay >= Interval) {
@@ -33,7 +35,7 @@ void Whale::Update() {
 }
 
 void Whale::OnDisable() {
-    GameControl::stopSound(kCallSound);
+    GameControl::stopSound(SoundName::jingyujiaosheng);
 }
 
 void Whale::MoveUp(float distance) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/render/ParticleSystem.hpp"
@@ -16,7 +14,6 @@ namespace GameLogic::Game {
 // at 30 s splashes and starts over.
 class Whale final : public engine::Behaviour {
 public:
-    static constexpr std::string_view kCallSound = "jingyujiaosheng";
     // How long each movement lasts, seconds.
     static constexpr float kMoveSeconds = 5.0f;
 

@@ -7,16 +7,24 @@
 #include <string>
 #include <utility>
 
+#include "data/config/PBData.hpp"
+#include "data/store/DefaultConfigKey.hpp"
 #include "formats/wire/InputStream.hpp"
 #include "formats/wire/ParseError.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/assets/TemplateError.hpp"
+#include "game/data/GameConst.hpp"
+#include "game/data/SoundName.hpp"
+#include "game/data/TemplatePath.hpp"
+#include "screens/UIName.hpp"
 
 namespace ContentCheck {
 namespace {
 
 using GameLib::Data::Configs;
+using GameLib::Data::DefaultConfigKey;
 using GameLib::Data::LanguageConfig;
+using GameLogic::Data::PBData;
 
 constexpr std::string_view kResourceRoot = "assets/gamelogic/res/";
 constexpr std::string_view kTemplateRoot = "assets/gamelogic/res/prefab/";
@@ -162,10 +170,15 @@ void CheckResolves(const ContentIndex& index, std::string_view path, const std::
 }  // namespace
 
 CodeNames CodeNames::FromCode() {
-    namespace names = GameLib::Content;
-    return {names::kDefaultConfigKeys,   names::kTextAssets,       names::kTemplatePaths,
-            names::kScreenKeys,          names::kSoundKeys,        names::kLanguageKeys,
-            names::kLanguageKeyFamilies, names::kLanguageKeyFields};
+    return {DefaultConfigKey::kChecked,
+            PBData::kTextAssetsChecked,
+            GameLogic::Data::TemplatePath::kChecked,
+            GameLogic::Data::GameConst::kSpriteSetsChecked,
+            UIName::kChecked,
+            GameLogic::Data::SoundName::kChecked,
+            LanguageKey::kChecked,
+            LanguageKey::kFamiliesChecked,
+            LanguageKey::kFieldsChecked};
 }
 
 void CheckDefaultConfig(const ContentIndex& index, const CodeNames& names, Problems& problems) {
@@ -175,21 +188,22 @@ void CheckDefaultConfig(const ContentIndex& index, const CodeNames& names, Probl
         const auto found = index.defaultConfig.find(std::string(key));
         return found == index.defaultConfig.end() ? nullptr : &found->second;
     };
-    for (const auto& named : names.defaultConfigKeys) {
-        const std::string* text = value(named.name);
+    for (const std::string_view key : names.defaultConfigKeys) {
+        const std::string* text = value(key);
         if (!text || text->empty())
-            problems.push_back("defaultConfig.bytes: " + std::string(named.namedBy) + " reads the key " +
-                               Quoted(named.name) + ", which has no value");
+            problems.push_back("defaultConfig.bytes: the code reads the key " + Quoted(key) +
+                               ", which has no value (a key of DefaultConfigKey::kChecked)");
     }
-    if (const std::string* cdn = value("cdnPath"); cdn && !cdn->empty() && *cdn != "local" &&
-                                                   !StartsWith(*cdn, "http://") &&
-                                                   !StartsWith(*cdn, "https://"))
+    if (const std::string* cdn = value(DefaultConfigKey::cdnPath); cdn && !cdn->empty() && *cdn != "local" &&
+                                                                   !StartsWith(*cdn, "http://") &&
+                                                                   !StartsWith(*cdn, "https://"))
         problems.push_back("defaultConfig.bytes: cdnPath must be 'local' or an http(s) address, not " +
                            Quoted(*cdn));
-    if (const std::string* editor = value("editorLoadCND"); editor && *editor != "true" && *editor != "false")
+    if (const std::string* editor = value(DefaultConfigKey::editorLoadCND);
+        editor && *editor != "true" && *editor != "false")
         problems.push_back("defaultConfig.bytes: editorLoadCND must be 'true' or 'false', not " +
                            Quoted(*editor));
-    if (const std::string* pb = value(GameLib::Content::kConfigTablesKey); pb && !pb->empty())
+    if (const std::string* pb = value(DefaultConfigKey::pbPath); pb && !pb->empty())
         CheckResolves(index, *pb, "defaultConfig.bytes' pbPath", problems);
 }
 
@@ -250,28 +264,30 @@ void CheckFrameworkTables(const Configs& configs, const ContentIndex& index, Pro
 }
 
 void CheckNamedAssets(const ContentIndex& index, const CodeNames& names, Problems& problems) {
-    for (const auto& named : names.textAssets)
-        CheckResolves(index, named.name, std::string(named.namedBy), problems);
-    for (const auto& named : names.templatePaths)
-        CheckResolves(index, named.name, std::string(named.namedBy), problems);
+    for (const std::string_view path : names.textAssets)
+        CheckResolves(index, path, "PBData::kTextAssetsChecked", problems);
+    for (const std::string_view path : names.templatePaths)
+        CheckResolves(index, path, "TemplatePath::kChecked", problems);
+    for (const std::string_view path : names.spriteSets)
+        CheckResolves(index, path, "GameConst::kSpriteSetsChecked", problems);
 }
 
 void CheckCodeNames(const Configs& configs, const CodeNames& names, Problems& problems) {
-    for (const auto& named : names.screenKeys) {
-        if (!configs.UIPathConfigs().contains(std::string(named.name)))
-            problems.push_back(std::string(named.namedBy) + " opens the screen " + Quoted(named.name) +
-                               ", which UIPathConfigs lacks");
+    for (const std::string_view key : names.screenKeys) {
+        if (!configs.UIPathConfigs().contains(std::string(key)))
+            problems.push_back("the code opens the screen " + Quoted(key) +
+                               ", which UIPathConfigs lacks (a key of UIName::kChecked)");
     }
-    for (const auto& named : names.soundKeys) {
-        if (!configs.AudioClipConfigs().contains(std::string(named.name)))
-            problems.push_back(std::string(named.namedBy) + " plays the sound " + Quoted(named.name) +
-                               ", which AudioClipConfigs lacks");
+    for (const std::string_view key : names.soundKeys) {
+        if (!configs.AudioClipConfigs().contains(std::string(key)))
+            problems.push_back("the code plays the sound " + Quoted(key) +
+                               ", which AudioClipConfigs lacks (a key of SoundName::kChecked)");
     }
     const auto& texts = configs.LanguageConfigs();
-    for (const auto& named : names.languageKeys) {
-        if (!texts.contains(std::string(named.name)))
-            problems.push_back(std::string(named.namedBy) + " shows the text " + Quoted(named.name) +
-                               ", which LanguageConfigs lacks");
+    for (const std::string_view key : names.languageKeys) {
+        if (!texts.contains(std::string(key)))
+            problems.push_back("the code shows the text " + Quoted(key) +
+                               ", which LanguageConfigs lacks (a key of LanguageKey::kChecked)");
     }
     for (const auto& family : names.languageKeyFamilies) {
         std::vector<std::int32_t> ids;
@@ -281,11 +297,12 @@ void CheckCodeNames(const Configs& configs, const CodeNames& names, Problems& pr
             continue;
         }
         for (const std::int32_t id : ids) {
-            const std::string key = std::string(family.prefix) + std::to_string(id);
+            const std::string key = family.Key(id);
             if (!texts.contains(key))
-                problems.push_back(std::string(family.namedBy) + " shows the text " + Quoted(key) + " for " +
+                problems.push_back("the code shows the text " + Quoted(key) + " for " +
                                    std::string(family.table) + " row " + std::to_string(id) +
-                                   ", which LanguageConfigs lacks");
+                                   ", which LanguageConfigs lacks (the family " + Quoted(family.prefix) +
+                                   " of LanguageKey::kFamiliesChecked)");
         }
     }
     for (const auto& field : names.languageKeyFields) {
@@ -376,7 +393,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckDefaultConfig(index, names, problems);
     CheckNamedAssets(index, names, problems);
     CheckTemplates(index, problems);
-    const std::string* configBytes = index.Find(GameLib::Content::kConfigTablesPath);
+    const std::string* configBytes = index.Find(PBData::kConfigTablesPath);
     if (!configBytes)
         return problems;
     Configs configs;
@@ -389,7 +406,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckUniqueConfigKeys(*configBytes, problems);
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
-    if (const std::string* mapBytes = index.Find(GameLib::Content::kBuiltInMapDataPath)) {
+    if (const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath)) {
         try {
             const auto maps = GameLib::Data::MapDatas::Parser().ParseFrom(*mapBytes);
             CheckUniqueMapKeys(*mapBytes, problems);

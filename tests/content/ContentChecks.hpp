@@ -5,22 +5,24 @@
 #include <string_view>
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
-#include "framework/content/ContentNames.hpp"
+#include "screens/LanguageKey.hpp"
 #include "tests/content/ContentIndex.hpp"
 
 namespace ContentCheck {
 
-// The names the code asks the content for. FromCode takes the code's own tables
-// (framework/content/ContentNames.hpp); the validator's tests give their own.
+// The names the code asks the content for. FromCode takes the kChecked lists that sit beside
+// the code's own constants (UIName, SoundName, TemplatePath, GameConst, LanguageKey,
+// DefaultConfigKey, PBData); the validator's tests give their own.
 struct CodeNames {
-    std::span<const GameLib::Content::NamedBy> defaultConfigKeys;
-    std::span<const GameLib::Content::NamedBy> textAssets;
-    std::span<const GameLib::Content::NamedBy> templatePaths;
-    std::span<const GameLib::Content::NamedBy> screenKeys;
-    std::span<const GameLib::Content::NamedBy> soundKeys;
-    std::span<const GameLib::Content::NamedBy> languageKeys;
-    std::span<const GameLib::Content::LanguageKeyFamily> languageKeyFamilies;
-    std::span<const GameLib::Content::LanguageKeyField> languageKeyFields;
+    std::span<const std::string_view> defaultConfigKeys;
+    std::span<const std::string_view> textAssets;
+    std::span<const std::string_view> templatePaths;
+    std::span<const std::string_view> spriteSets;
+    std::span<const std::string_view> screenKeys;
+    std::span<const std::string_view> soundKeys;
+    std::span<const std::string_view> languageKeys;
+    std::span<const LanguageKeyFamily> languageKeyFamilies;
+    std::span<const LanguageKeyField> languageKeyFields;
 
     static CodeNames FromCode();
 };
@@ -42,7 +44,7 @@ void CheckUniqueMapKeys(std::string_view mapBytes, Problems& problems);
 void CheckFrameworkTables(const GameLib::Data::Configs& configs, const ContentIndex& index,
                           Problems& problems);
 
-// Every text asset and template path the code names is held by a bundle.
+// Every text asset, template path and sprite set the code names is held by a bundle.
 void CheckNamedAssets(const ContentIndex& index, const CodeNames& names, Problems& problems);
 
 // Every screen key, sound key and text key the code names has its row, and so does every

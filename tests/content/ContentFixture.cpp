@@ -14,9 +14,9 @@ namespace ContentCheck {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::array<GameLib::Content::NamedBy, 1> kFixtureScreens{{{"testui", "the fixture's menu"}}};
-constexpr std::array<GameLib::Content::NamedBy, 1> kFixtureSounds{{{"click", "the fixture's button"}}};
-constexpr std::array<GameLib::Content::NamedBy, 1> kFixtureTexts{{{"hello", "the fixture's title"}}};
+constexpr std::array<std::string_view, 1> kFixtureScreens{"testui"};
+constexpr std::array<std::string_view, 1> kFixtureSounds{"click"};
+constexpr std::array<std::string_view, 1> kFixtureTexts{"hello"};
 
 std::string Bytes(const GameLib::Wire::IMessage& message) {
     const std::vector<std::uint8_t> bytes = message.ToByteArray();
@@ -119,6 +119,7 @@ CodeNames ContentFixture::Names() const {
     names.soundKeys = kFixtureSounds;
     names.languageKeys = kFixtureTexts;
     names.templatePaths = {};
+    names.spriteSets = {};
     return names;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
-#include "framework/content/ContentNames.hpp"
 #include "tests/content/ContentChecks.hpp"
 
 namespace ContentCheck {

@@ -1,7 +1,10 @@
 // The validator's rules, each shown to catch the fault it is for on a small packed fixture.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,7 +98,7 @@ const TableFault kTableFaults[] = {
          f.defaultConfig =
              "cdnPath=local\neditorLoadCND=false\npbPath=assets/gamelogic/res/config/pb.bytes\n";
      },
-     "GameControl::Start reads the key 'gameProVersion'"},
+     "the code reads the key 'gameProVersion', which has no value"},
     {"DefaultConfigWithAnOddServer",
      [](ContentFixture& f) { f.defaultConfig.replace(0, 14, "cdnPath=ftp://x\n"); },
      "cdnPath must be 'local' or an http(s) address"},
@@ -107,7 +110,7 @@ const TableFault kTableFaults[] = {
          const std::size_t line = f.bundleList.find("assets/gamelogic/res/config/pb.bytes");
          f.bundleList.erase(line, f.bundleList.find('\n', line) + 1 - line);
      },
-     "PBData::init names the asset 'assets/gamelogic/res/config/pb.bytes'"},
+     "PBData::kTextAssetsChecked names the asset 'assets/gamelogic/res/config/pb.bytes'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, ContentChecksFault, ::testing::ValuesIn(kTableFaults),
@@ -169,6 +172,45 @@ const PackedFault kPackedFaults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ContentChecksPackedFault, ::testing::ValuesIn(kPackedFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Assets the code names by path, family by family: a path that no bundle holds is reported
+// with the list it comes from, and one that a bundle holds is not.
+struct NamedAssetCase {
+    const char* name;
+    std::span<const std::string_view> CodeNames::*family;
+    const char* expected;
+};
+
+void PrintTo(const NamedAssetCase& named, std::ostream* out) {
+    *out << named.name;
+}
+
+class ContentChecksNamedAsset : public ::testing::TestWithParam<NamedAssetCase> {};
+
+TEST_P(ContentChecksNamedAsset, IsReportedOnlyWhenNoBundleHoldsIt) {
+    ContentFixture fixture;
+    const std::filesystem::path assets = fixture.Pack();
+    static constexpr std::array<std::string_view, 1> kHeld{"assets/gamelogic/res/prefab/ui/testui.json"};
+    static constexpr std::array<std::string_view, 1> kMissing{
+        "assets/gamelogic/res/image/missingAtlas.asset"};
+    CodeNames names = fixture.Names();
+    names.*GetParam().family = kHeld;
+    EXPECT_TRUE(ValidateAssets(assets, names).empty());
+    names.*GetParam().family = kMissing;
+    EXPECT_TRUE(Mentions(
+        ValidateAssets(assets, names),
+        std::string(GetParam().expected) +
+            " names the asset 'assets/gamelogic/res/image/missingAtlas.asset', which no bundle holds"));
+}
+
+const NamedAssetCase kNamedAssetCases[] = {
+    {"TextAsset", &CodeNames::textAssets, "PBData::kTextAssetsChecked"},
+    {"Template", &CodeNames::templatePaths, "TemplatePath::kChecked"},
+    {"SpriteSet", &CodeNames::spriteSets, "GameConst::kSpriteSetsChecked"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Families, ContentChecksNamedAsset, ::testing::ValuesIn(kNamedAssetCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A playable map: one road of three lanes with points, waves of a known monster, a known piece.

@@ -21,7 +21,6 @@
 #include "engine/ui/UiComponents.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/audio/AudioManager.hpp"
-#include "framework/content/ContentNames.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/view/UIManager.hpp"
 #include "framework/view/UIView.hpp"
@@ -133,8 +132,8 @@ protected:
         wx_test::ContentTree tree(data.path());
         tree.Add({"config",
                   "bundles/config.ab",
-                  {{std::string(GameLib::Content::kConfigTablesPath), Bytes(configs)},
-                   {std::string(GameLib::Content::kBuiltInMapDataPath), Bytes(maps)}},
+                  {{std::string(GameLogic::Data::PBData::kConfigTablesPath), Bytes(configs)},
+                   {std::string(GameLogic::Data::PBData::kBuiltInMapDataPath), Bytes(maps)}},
                   {}});
         tree.Add({"ui", "bundles/ui.ab", entries, {}});
         GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(tree.Write());

@@ -36,7 +36,6 @@
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/audio/AudioManager.hpp"
-#include "framework/content/ContentNames.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/view/UIManager.hpp"
 #include "framework/view/UIView.hpp"
@@ -48,6 +47,7 @@
 #include "screens/PromptUI.hpp"
 #include "screens/ScreenComponents.hpp"
 #include "screens/SetUI.hpp"
+#include "screens/UIName.hpp"
 #include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
 
@@ -197,10 +197,10 @@ protected:
 };
 
 TEST_F(PackedScreensTest, EveryScreenKeyOpensFromThePackedContentAsAScreen) {
-    for (const auto& key : GameLib::Content::kScreenKeys) {
-        engine::GameObject& screen = UIManager::openUI(std::string(key.name));
-        EXPECT_NE(screen.GetComponent<GameLib::View::UIView>(), nullptr) << key.name;
-        UIManager::closeUI(std::string(key.name));
+    for (const std::string_view key : UIName::kChecked) {
+        engine::GameObject& screen = UIManager::openUI(std::string(key));
+        EXPECT_NE(screen.GetComponent<GameLib::View::UIView>(), nullptr) << key;
+        UIManager::closeUI(std::string(key));
     }
 }
 

@@ -14,7 +14,6 @@
 #include "engine/host/Directories.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/audio/AudioManager.hpp"
-#include "framework/content/ContentNames.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
 
 namespace PBDataTest {
@@ -98,12 +97,12 @@ protected:
     // Packs the bundle anew with these bytes for the config tables and the built-in map data.
     // `more` adds further resources (path, bytes) to the same bundle.
     void SetContent(const std::string& tables, const std::string& builtInMaps,
-                    const std::string& tablesPath = std::string(GameLib::Content::kConfigTablesPath),
+                    const std::string& tablesPath = std::string(GameLogic::Data::PBData::kConfigTablesPath),
                     std::vector<std::pair<std::string, std::string>> more = {}) {
         GameLib::Assets::AssetBundleLoader::Clear();
         wx_test::ContentTree tree(data.path());
         more.insert(more.begin(), {{tablesPath, tables},
-                                   {std::string(GameLib::Content::kBuiltInMapDataPath), builtInMaps}});
+                                   {std::string(GameLogic::Data::PBData::kBuiltInMapDataPath), builtInMaps}});
         tree.Add({"config", "bundles/config.ab", std::move(more), {}});
         GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(tree.Write());
     }

@@ -58,7 +58,7 @@ protected:
         const std::string plain = R"({"name": "plain", "components": []})";
         const std::string screen = R"({"name": "mainui", "components": [{"type": "RectTransform"}]})";
         SetContent(PBDataTest::Bytes(PBDataTest::Tables()), PBDataTest::Bytes(PBDataTest::Maps({1, 2})),
-                   std::string(GameLib::Content::kConfigTablesPath),
+                   std::string(GameLogic::Data::PBData::kConfigTablesPath),
                    {{kPlainTemplate, plain}, {"assets/gamelogic/res/ui/mainui.json", screen}});
     }
 

@@ -24,9 +24,9 @@
 #include "engine/text/TextMesh.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/audio/AudioManager.hpp"
-#include "framework/content/ContentNames.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "game/data/GameGlobalData.hpp"
+#include "game/data/SoundName.hpp"
 #include "game/map/GameMap.hpp"
 #include "game/map/LevelBtn.hpp"
 #include "game/map/MapComponents.hpp"
@@ -131,17 +131,17 @@ protected:
     void Publish(const std::string& buttonTemplate) {
         GameLib::Data::Configs configs;
         GameLib::Data::AudioClipConfig surf;
-        surf.set_Key(std::string(GameMap::kSurfSound));
+        surf.set_Key(std::string(GameLogic::Data::SoundName::hailangsheng));
         surf.set_Volume(1.0f);
         surf.Files().push_back(kSurfClip);
-        configs.AudioClipConfigs().Set(std::string(GameMap::kSurfSound), surf);
+        configs.AudioClipConfigs().Set(std::string(GameLogic::Data::SoundName::hailangsheng), surf);
 
         GameLib::Assets::AssetBundleLoader::Clear();
         wx_test::ContentTree tree(data.path());
         tree.Add({"config",
                   "bundles/config.ab",
-                  {{std::string(GameLib::Content::kConfigTablesPath), Bytes(configs)},
-                   {std::string(GameLib::Content::kBuiltInMapDataPath), Bytes(Maps(6))}},
+                  {{std::string(GameLogic::Data::PBData::kConfigTablesPath), Bytes(configs)},
+                   {std::string(GameLogic::Data::PBData::kBuiltInMapDataPath), Bytes(Maps(6))}},
                   {}});
         tree.Add({"map/levelbtn",
                   "bundles/map/levelbtn.ab",
@@ -202,7 +202,7 @@ protected:
     static bool SurfPlaying() {
         for (const auto& voice : GameLib::Audio::AudioManager::voices()) {
             const auto* row = voice ? GameLib::Audio::AudioManager::rowOf(*voice) : nullptr;
-            if (row && row->Key() == GameMap::kSurfSound && voice->isPlaying())
+            if (row && row->Key() == GameLogic::Data::SoundName::hailangsheng && voice->isPlaying())
                 return true;
         }
         return false;

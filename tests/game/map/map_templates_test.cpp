@@ -18,6 +18,7 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/text/TextComponents.hpp"
+#include "game/data/TemplatePath.hpp"
 #include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/game/map/MapFixture.hpp"
 
@@ -55,9 +56,8 @@ protected:
 };
 
 TEST_F(MapTemplatesTest, TheButtonTemplateTheMapAsksForIsOneTheContentValidatorChecks) {
-    const auto& paths = GameLib::Content::kTemplatePaths;
-    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
-                            [](const auto& named) { return named.name == GameMap::kLevelBtnTemplate; }));
+    const auto& paths = GameLogic::Data::TemplatePath::kChecked;
+    EXPECT_NE(std::find(paths.begin(), paths.end(), GameLogic::Data::TemplatePath::levelBtn), paths.end());
 }
 
 TEST_F(MapTemplatesTest, TheShippedMapHasItsFiveRowsWhereTheMainCameraLooks) {

@@ -9,6 +9,7 @@
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "framework/audio/AudioManager.hpp"
+#include "game/data/SoundName.hpp"
 #include "tests/game/scenery/SceneryTestSupport.hpp"
 
 namespace GameLogic::Game {
@@ -71,20 +72,21 @@ TEST_F(SeagullTest, PastAHundredItRestartsFromARandomSide) {
 TEST_F(SeagullTest, CriesWhenShownThenEveryThirtySecondsAndFallsSilentWhenHidden) {
     Seagull& gull = Gull({0.0f, 20.0f, 0.0f});
     Frames(1);
-    EXPECT_EQ(SceneryAudio::Plays(Seagull::kCrySound), 1) << "one voice at most for a gull's cry";
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::haiou), 1)
+        << "one voice at most for a gull's cry";
     // Let the voice go, as the sound manager does once a clip ends.
-    GameLib::Audio::AudioManager::stopEffect(Seagull::kCrySound);
+    GameLib::Audio::AudioManager::stopEffect(GameLogic::Data::SoundName::haiou);
     GameLib::Audio::AudioManager::OnUpdate(kFrame);
-    ASSERT_EQ(SceneryAudio::Plays(Seagull::kCrySound), 0);
+    ASSERT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::haiou), 0);
     Frames(29 * 30);
-    EXPECT_EQ(SceneryAudio::Plays(Seagull::kCrySound), 0);
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::haiou), 0);
     Frames(31);
-    EXPECT_EQ(SceneryAudio::Plays(Seagull::kCrySound), 1) << "30 s after the last cry";
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::haiou), 1) << "30 s after the last cry";
     gull.gameObject().SetActive(false);
-    EXPECT_EQ(SceneryAudio::Sounding(Seagull::kCrySound), 0);
+    EXPECT_EQ(SceneryAudio::Sounding(GameLogic::Data::SoundName::haiou), 0);
     GameLib::Audio::AudioManager::OnUpdate(kFrame);
     gull.gameObject().SetActive(true);
-    EXPECT_EQ(SceneryAudio::Sounding(Seagull::kCrySound), 1) << "shown again, it cries";
+    EXPECT_EQ(SceneryAudio::Sounding(GameLogic::Data::SoundName::haiou), 1) << "shown again, it cries";
 }
 
 }  // namespace

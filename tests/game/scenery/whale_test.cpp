@@ -6,6 +6,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderScene.hpp"
+#include "game/data/SoundName.hpp"
 #include "tests/game/scenery/SceneryTestSupport.hpp"
 
 namespace GameLogic::Game {
@@ -50,29 +51,29 @@ TEST_F(WhaleTest, LiesStillSinksStaysUnderRisesCallsOnceAndSplashesAtTheEndOfEac
     EXPECT_TRUE(whale_->playSoundPending());
     RunTo(19.9f);
     EXPECT_NEAR(Height(), -2.0f - kDive, kOneFrame) << "stayed under";
-    EXPECT_EQ(SceneryAudio::Plays(Whale::kCallSound), 0);
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::jingyujiaosheng), 0);
     RunTo(25.1f);
     EXPECT_NEAR(Height(), -2.0f, 2 * kOneFrame) << "rose back";
     RunTo(25.5f);
-    EXPECT_EQ(SceneryAudio::Plays(Whale::kCallSound), 1) << "called once it was up";
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::jingyujiaosheng), 1) << "called once it was up";
     EXPECT_FALSE(whale_->playSoundPending());
     RunTo(29.9f);
-    EXPECT_EQ(SceneryAudio::Plays(Whale::kCallSound), 1) << "and only once";
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::jingyujiaosheng), 1) << "and only once";
     EXPECT_FALSE(ps_->isPlaying());
     RunTo(30.1f);
     EXPECT_TRUE(ps_->isPlaying()) << "the spout at the end of the cycle";
     EXPECT_LT(whale_->delay(), 0.2f) << "a new cycle";
 
     RunTo(60.5f);
-    EXPECT_EQ(SceneryAudio::Plays(Whale::kCallSound), 2) << "one call per cycle";
+    EXPECT_EQ(SceneryAudio::Plays(GameLogic::Data::SoundName::jingyujiaosheng), 2) << "one call per cycle";
     EXPECT_NEAR(Height(), -2.0f, 4 * kOneFrame) << "each cycle ends where it began";
 }
 
 TEST_F(WhaleTest, DisablingTheWhaleStopsItsCall) {
     RunTo(25.5f);
-    ASSERT_EQ(SceneryAudio::Sounding(Whale::kCallSound), 1);
+    ASSERT_EQ(SceneryAudio::Sounding(GameLogic::Data::SoundName::jingyujiaosheng), 1);
     whale_->SetEnabled(false);
-    EXPECT_EQ(SceneryAudio::Sounding(Whale::kCallSound), 0);
+    EXPECT_EQ(SceneryAudio::Sounding(GameLogic::Data::SoundName::jingyujiaosheng), 0);
     const float height = Height();
     RunTo(40.0f);
     EXPECT_FLOAT_EQ(Height(), height) << "a disabled whale keeps still";

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "framework/view/UIView.hpp"
+
+namespace GameLogic::Data {
+
+// The keys under which the game plays its sounds: each is the key of its row in the sound
+// table (AudioClipConfigs), and each constant's value is its own name. A new sound gets a
+// constant here and an entry in kChecked.
+struct SoundName final {
+    SoundName() = delete;
+
+    // The coin chime of an ad reward.
+    static constexpr std::string_view gold1 = "gold1";
+    // The level-select island: the surf, a seagull's cry, the whale's call.
+    static constexpr std::string_view hailangsheng = "hailangsheng";
+    static constexpr std::string_view haiou = "haiou";
+    static constexpr std::string_view jingyujiaosheng = "jingyujiaosheng";
+
+    // Every key the code plays, the screens' open and close sounds of the framework included;
+    // the content validator checks that each has its row.
+    static constexpr std::array kChecked{
+        GameLib::View::UIView::kOpenSound,
+        GameLib::View::UIView::kCloseSound,
+        gold1,
+        hailangsheng,
+        haiou,
+        jingyujiaosheng,
+    };
+};
+
+}  // namespace GameLogic::Data

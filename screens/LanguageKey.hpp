@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// A family of text keys composed from the rows of one config table: the prefix and the row's
+// id in decimal ("monsterName_" + 1001).
+struct LanguageKeyFamily final {
+    std::string_view prefix;
+    // The config table (a field of the config tables) whose rows make the keys.
+    std::string_view table;
+
+    std::string Key(std::int32_t id) const { return std::string(prefix) + std::to_string(id); }
+};
+
+// A field of a config table's rows whose value is a text key.
+struct LanguageKeyField final {
+    std::string_view table;
+    std::string_view field;
+};
+
+// The text keys the screens show (rows of LanguageConfigs): the keys they name as they stand,
+// each constant's value its own name, and the families they compose from config rows. A new
+// key or family gets a constant here and an entry in its kChecked list; the content validator
+// checks that every one has its row in every language.
+struct LanguageKey final {
+    LanguageKey() = delete;
+
+    // The main menu's buttons.
+    static constexpr std::string_view mainUI_Btn1Name = "mainUI_Btn1Name";
+    static constexpr std::string_view mainUI_Btn2Name = "mainUI_Btn2Name";
+    static constexpr std::string_view mainUI_Btn3Name = "mainUI_Btn3Name";
+    static constexpr std::string_view mainUI_Btn4Name = "mainUI_Btn4Name";
+    static constexpr std::string_view mainUI_Btn5Name = "mainUI_Btn5Name";
+    static constexpr std::string_view mainUI_Btn6Name = "mainUI_Btn6Name";
+    // The settings screen.
+    static constexpr std::string_view setui_lable1 = "setui_lable1";
+    static constexpr std::string_view setui_lable2 = "setui_lable2";
+    static constexpr std::string_view setui_lable3 = "setui_lable3";
+    static constexpr std::string_view setui_lable4 = "setui_lable4";
+    static constexpr std::string_view setui_lable5 = "setui_lable5";
+    static constexpr std::string_view setui_lable6 = "setui_lable6";
+    // The tower build menu's tip without enough gold.
+    static constexpr std::string_view map_lable1 = "map_lable1";
+    // The shop: an item at its buy limit; the free-diamond offer.
+    static constexpr std::string_view buyItemLimit = "buyItemLimit";
+    static constexpr std::string_view freeBtnText = "freeBtnText";
+
+    static constexpr std::array kChecked{
+        mainUI_Btn1Name, mainUI_Btn2Name, mainUI_Btn3Name, mainUI_Btn4Name, mainUI_Btn5Name,
+        mainUI_Btn6Name, setui_lable1,    setui_lable2,    setui_lable3,    setui_lable4,
+        setui_lable5,    setui_lable6,    map_lable1,      buyItemLimit,    freeBtnText,
+    };
+
+    // Names and descriptions of monsters, towers, skills, technologies and heroes.
+    static constexpr LanguageKeyFamily monsterName_{"monsterName_", "MonsterConfigs"};
+    static constexpr LanguageKeyFamily monsterDesc_{"monsterDesc_", "MonsterConfigs"};
+    static constexpr LanguageKeyFamily towerName_{"towerName_", "TowerConfigs"};
+    static constexpr LanguageKeyFamily towerDesc_{"towerDesc_", "TowerConfigs"};
+    static constexpr LanguageKeyFamily skillName_{"skillName_", "SkillConfigs"};
+    static constexpr LanguageKeyFamily skillDesc_{"skillDesc_", "SkillConfigs"};
+    static constexpr LanguageKeyFamily technologyName_{"technologyName_", "TechnologyConfigs"};
+    static constexpr LanguageKeyFamily technologyDesc_{"technologyDesc_", "TechnologyConfigs"};
+    static constexpr LanguageKeyFamily heroName{"heroName", "HeroConfigs"};
+    static constexpr LanguageKeyFamily heroDesc{"heroDesc", "HeroConfigs"};
+
+    static constexpr std::array kFamiliesChecked{
+        monsterName_, monsterDesc_,    towerName_,      towerDesc_, skillName_,
+        skillDesc_,   technologyName_, technologyDesc_, heroName,   heroDesc,
+    };
+
+    // Rows of the shop and of its offers name their own texts.
+    static constexpr std::array kFieldsChecked{
+        LanguageKeyField{"ShopInfoConfigs", "NameKey"},
+        LanguageKeyField{"ShopInfoConfigs", "DescKey"},
+        LanguageKeyField{"PayInfoConfigs", "NameKey"},
+        LanguageKeyField{"PayInfoConfigs", "DescKey"},
+    };
+};
