@@ -38,10 +38,13 @@ void DataManager::takeLanguageKey() {
         return;
     }
     if (!GameLogic::Data::LanguageTypeFromKey(gd->langKey)) {
-        // No text column answers an unknown key; the fresh record's key does.
+        // No text column answers an unknown key, so the game runs in the fresh record's
+        // language; the record keeps the key, which a build that knows the language reads again.
         engine::Log::Warning(
-            fmt::format("the saved language key '{}' names no language; using 'zh'", gd->langKey));
-        gd->langKey = "zh";
+            fmt::format("the saved language key '{}' names no language; running in 'zh' and keeping the key",
+                        gd->langKey));
+        langKey = "zh";
+        return;
     }
     langKey = gd->langKey;
 }

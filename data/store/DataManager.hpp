@@ -9,8 +9,8 @@
 
 #include "data/store/Config.hpp"
 #include "data/store/GameData.hpp"
-#include "framework/data/IBaseData.hpp"
 #include "data/store/StorageData.hpp"
+#include "framework/data/IBaseData.hpp"
 
 namespace GameLib::Data {
 
@@ -34,7 +34,8 @@ public:
     static inline std::shared_ptr<GameData> gd;
 
     // Registers the save store and reads the save ("<persistent data>/tmp/tmp.trn"), takes the
-    // language key from it, reads the default configuration and dispatches AddDataEvent. The
+    // language key from it (an empty one: the system's; one that names no language: "zh", while
+    // the record keeps it), reads the default configuration and dispatches AddDataEvent. The
     // directories are the host's (engine::Directories).
     static void init();
     // The same with the directories given (tools and tests).

@@ -34,9 +34,10 @@ public:
 
     // Throws std::invalid_argument("gamePro") for a record without a progress.
     std::vector<std::uint8_t> MarshalBinary() const override;
-    // Stores each field as soon as it has been read, so a failure leaves the fields before it
-    // decoded and the others as they were; the progress is set only from a whole block. Throws
-    // DecodeError.
+    // Sets every field from a whole record; the progress only from a whole block. On a failure
+    // (DecodeError) the fields read before it are kept only where sound: a session key of at
+    // most 64 printable ASCII characters, a language key that names a LanguageType, a volume in
+    // [0, 1]; every other field gets its fresh value and the progress stays as it was.
     void UnmarshalBinary(std::span<const std::uint8_t> data) override;
     // UnmarshalBinary that also tells how many bytes the record took (the rest is ignored).
     std::size_t UnmarshalPrefix(std::span<const std::uint8_t> data);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "framework/data/IBaseData.hpp"
 #include "data/store/IEncoding.hpp"
+#include "framework/data/IBaseData.hpp"
 
 namespace GameLib::Data {
 
@@ -13,7 +13,8 @@ namespace GameLib::Data {
 //
 // The file is always replaced atomically, so a crash during a save leaves the old save or the
 // new one. A file that does not decode is moved aside as NAME.bad (the latest kept) and logged;
-// the record keeps what was decoded before the failure.
+// the record keeps what was decoded soundly before the failure. The temporary files of saves
+// interrupted by a kill or a crash are removed when the store starts.
 class StorageData final : public IBaseData {
 public:
     // The persistent-data directory is the host's (engine::Directories), taken at init.
@@ -25,7 +26,9 @@ public:
     IEncoding* BinEncoding = nullptr;
 
     std::string getName() const override { return _name; }
-    // Sets the path, creates the folder and reads the file into BinEncoding when there is one.
+    // Sets the path, creates the folder, removes the temporary files that interrupted saves of
+    // this file left (NAME.tmp-XXXXXX, regular files only) and reads the file into BinEncoding
+    // when there is one.
     // Failures to make the folder or to open and read the file reach the caller.
     void init() override;
     // Forgets the path and the record.
@@ -34,11 +37,18 @@ public:
     // the file as it was; every failure reaches the caller. Only after init.
     void save();
 
+    // Keeps the file as it stands now beside it, under PATH + suffix, or when an earlier copy
+    // holds that name, the first free PATH + suffix + ".~N~" (N = 2, 3, ...): no copy is ever
+    // written over. Returns the copy's path. Only after init, with the file present; failures
+    // reach the caller.
+    std::string keepCopy(const std::string& suffix);
+
     // The file's full path; empty before init and after clear.
     const std::string& path() const { return _path; }
 
 private:
     std::string FolderPath() const;
+    void RemoveTemporaryFiles(const std::string& folder) const;
 
     std::string _name;
     std::string _fileName;

@@ -1,5 +1,6 @@
 #include "game/control/GameControl.hpp"
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <system_error>
@@ -10,7 +11,6 @@
 #include "data/store/DataManager.hpp"
 #include "engine/core/AtomicFile.hpp"
 #include "engine/core/Log.hpp"
-#include "engine/core/Time.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/render/Screen.hpp"
 #include "framework/audio/AudioManager.hpp"
@@ -26,21 +26,36 @@ using GameLib::Data::DataManager;
 using GameLib::Event::EventCenter;
 using GameLogic::Data::PBData;
 
-float RealTime() {
-    return static_cast<float>(engine::Time::Current().realtimeSinceStartup());
-}
+// Seconds since 1970-01-01 UTC: the machine's wall clock, which keeps counting while the
+// machine sleeps, unlike the monotonic clock the frames run on.
+class SystemClock final : public engine::Clock {
+public:
+    double Seconds() const override {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+};
+
+const SystemClock kSystemClock;
 
 }  // namespace
 
 // --- the game clock ---
 
 std::int64_t GameControl::ServerTime() {
-    return _serverTime + static_cast<std::int64_t>(RealTime() - _startTime);
+    return _serverTime + static_cast<std::int64_t>(wallClock().Seconds() - _startTime);
 }
 
 void GameControl::SetServerTime(std::int64_t seconds) {
     _serverTime = seconds;
-    _startTime = RealTime();
+    _startTime = wallClock().Seconds();
+}
+
+void GameControl::SetWallClock(const engine::Clock* clock) {
+    wallClock_ = clock;
+}
+
+const engine::Clock& GameControl::wallClock() {
+    return wallClock_ != nullptr ? *wallClock_ : kSystemClock;
 }
 
 // --- diamonds ---

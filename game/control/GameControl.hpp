@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "engine/assets/ObjectTemplate.hpp"
+#include "engine/core/Clock.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/World.hpp"
@@ -78,9 +79,14 @@ public:
     static std::int32_t getOpenGameRewardGold() { return 10; }
     static void towerNumChange(std::string_view eventName, const std::any& data);
 
-    // The game clock: seconds since 1970-01-01, running on in real time from the last set.
+    // The game clock: seconds since 1970-01-01, running on with the wall clock (the system's
+    // UTC time, also across a suspend) from the last set; the difference is truncated to whole
+    // seconds. It runs while the game is paused or unfocused.
     static std::int64_t ServerTime();
     static void SetServerTime(std::int64_t seconds);
+    // The wall clock the game clock runs on, giving seconds since 1970-01-01 UTC; nullptr for
+    // the system clock. The clock must outlive its use (tests).
+    static void SetWallClock(const engine::Clock* clock);
 
     // Texts, tips and sounds.
     static std::string getLang(std::string_view key);
@@ -121,8 +127,12 @@ private:
     static inline GameLogic::Data::PBData* _pb = nullptr;
     static inline engine::Ref<GameLogic::Game::GameMap> gameMap_;
     static std::unique_ptr<GameLogic::Map::Unit::WuXingTransport> wxT_;  // defined where complete
+    static const engine::Clock& wallClock();
+
     static inline std::int64_t _serverTime = 0;
-    static inline float _startTime = 0.0f;
+    // The wall clock's seconds at the last set; double, as seconds since 1970 need it.
+    static inline double _startTime = 0.0;
+    static inline const engine::Clock* wallClock_ = nullptr;
     static inline bool subscribed_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The controller's start, its fixed-step loop with the autosave, the progress record's read
 // and write, the ad rewards, and the end and reset of a game.
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -64,19 +65,21 @@ std::string FileSafe(std::string_view text) {
 
 // Before a fresh progress replaces one of another version, the save file as it stands is kept
 // beside it as tmp.trn.v<old version>, so an update never silently loses a player's progress.
+// Builds of two versions may take turns: a version's later copies are numbered
+// (tmp.trn.v1.~2~, ...) rather than written over the first.
 void KeepOldSave(std::string_view oldVersion) {
     if (!DataManager::sd || DataManager::sd->path().empty())
         return;
-    const std::string& savePath = DataManager::sd->path();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(savePath, error))
+    if (!std::filesystem::is_regular_file(DataManager::sd->path(), error))
         return;
-    const std::string keptPath = savePath + ".v" + FileSafe(oldVersion);
-    std::filesystem::copy_file(savePath, keptPath, std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-        engine::Log::Warning(fmt::format("could not keep the old save as {}: {}", keptPath, error.message()));
-    else
-        engine::Log::Warning(fmt::format("the save of version {} is kept as {}", oldVersion, keptPath));
+    try {
+        const std::string kept = DataManager::sd->keepCopy(".v" + FileSafe(oldVersion));
+        engine::Log::Warning(fmt::format("the save of version {} is kept as {}", oldVersion, kept));
+    } catch (const std::exception& failure) {
+        engine::Log::Error(
+            fmt::format("could not keep the save of version {}: {}", oldVersion, failure.what()));
+    }
 }
 
 }  // namespace
@@ -158,16 +161,25 @@ void GameControl::OnFrameUpdate() {
     if (isLoseFocus || IsPause)
         return;
     _timeDelayCounter += engine::Time::Current().deltaTime();
-    // No cap: a long frame catches up in full.
-    while (_timeDelayCounter >= _frameTime && _frameTime > 0.0f) {
-        _timeDelayCounter -= _frameTime;
-        EffectManager::OnFrameUpdate();
-        GameGlobalData::OnFrameUpdate();
+    // A step that throws ends this frame's steps and reaches the frame loop, which reports it;
+    // the frame still counts, so that one faulty effect cannot stop the progress being saved.
+    std::exception_ptr stepFailure;
+    try {
+        // No cap: a long frame catches up in full.
+        while (_timeDelayCounter >= _frameTime && _frameTime > 0.0f) {
+            _timeDelayCounter -= _frameTime;
+            EffectManager::OnFrameUpdate();
+            GameGlobalData::OnFrameUpdate();
+        }
+    } catch (...) {
+        stepFailure = std::current_exception();
     }
     if (++saveDataFrame >= kAutosaveFrames) {
         saveDataFrame = 0;
         saveGameProgress();
     }
+    if (stepFailure)
+        std::rethrow_exception(stepFailure);
 }
 
 void GameControl::quit() {
@@ -240,7 +252,8 @@ void GameControl::ResetForTests() {
     gameMap_ = nullptr;
     wxT_.reset();
     _serverTime = 0;
-    _startTime = 0.0f;
+    _startTime = 0.0;
+    wallClock_ = nullptr;
     if (subscribed_)
         unsubscribe();
 }

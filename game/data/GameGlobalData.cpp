@@ -366,7 +366,16 @@ void GameGlobalData::upgradeStar(std::int32_t id) {
 
 void GameGlobalData::setHeroInBattle(std::int32_t id) {
     ToBattleHeroId = id;
+    _unknownHeroInBattle = -1;
     EventCenter::dispatchEvent(GameLogicEventConst::heroInBattleChange);
+}
+
+void GameGlobalData::keepUnknownHeroInBattle(std::int32_t id) {
+    _unknownHeroInBattle = id;
+}
+
+std::int32_t GameGlobalData::savedHeroInBattle() {
+    return _unknownHeroInBattle != -1 ? _unknownHeroInBattle : ToBattleHeroId;
 }
 
 bool GameGlobalData::heroInBattle(std::int32_t id) {
@@ -470,6 +479,7 @@ void GameGlobalData::ResetForTests() {
     technologys.clear();
     _heroStars.clear();
     _selectHeroId = -1;
+    _unknownHeroInBattle = -1;
     _heroDeadTimes.clear();
     levelStars.clear();
     monsterIdUnlock.clear();

@@ -134,8 +134,14 @@ public:
     // ---- Heroes ----
     static std::int32_t getHeroStar(std::int32_t id);
     static void upgradeStar(std::int32_t id);
-    // Stores the hero in battle and announces "heroInBattleChange".
+    // Stores the hero in battle and announces "heroInBattleChange". The player's choice (none
+    // included) replaces a kept unknown hero.
     static void setHeroInBattle(std::int32_t id);
+    // A saved hero in battle that the hero table does not hold: the model takes none into battle,
+    // but the save keeps the id (a later table may hold the hero) until a hero is chosen.
+    static void keepUnknownHeroInBattle(std::int32_t id);
+    // What the save records as the hero in battle: the kept unknown hero, else ToBattleHeroId.
+    static std::int32_t savedHeroInBattle();
     static bool heroInBattle(std::int32_t id);
     // Whether a hero is taken into battle (one at most is).
     static bool HeroInBattleMax();
@@ -201,6 +207,8 @@ private:
     static inline OrderedMap<std::int32_t, std::int32_t> technologys;
     static inline OrderedMap<std::int32_t, std::int32_t> _heroStars;
     static inline std::int32_t _selectHeroId = -1;
+    // -1 while there is none.
+    static inline std::int32_t _unknownHeroInBattle = -1;
     static inline OrderedMap<std::int32_t, std::int64_t> _heroDeadTimes;
     static inline OrderedMap<std::int32_t, std::int32_t> levelStars;
     static inline std::vector<std::int32_t> monsterIdUnlock;

@@ -74,8 +74,16 @@ void GameGlobalData::toHeroSD(List<HeroSD>& list) {
 
 void GameGlobalData::UpdateLevelSD(const List<LevelSD>& list) {
     levelStars.clear();
-    for (const LevelSD& entry : list)
-        levelStars.set(entry.Id(), entry.Star());
+    for (const LevelSD& entry : list) {
+        std::int32_t star = entry.Star();
+        if (star < 0) {
+            // A negative best would take from the star sum and keep a map locked that was never won.
+            engine::Log::Warning("the saved map " + Text(entry.Id()) + " has " + Text(star) +
+                                 " stars; it is read as 0");
+            star = 0;
+        }
+        levelStars.set(entry.Id(), star);
+    }
     GameLib::Event::EventCenter::dispatchEvent(GameLogicEventConst::star_change);
 }
 

@@ -12,13 +12,8 @@ namespace GameLogic::Data {
 namespace {
 
 // Every hero id other than "none" is looked up in the hero table when the battle hero is shown.
-std::int32_t HeroInBattleOf(const GameProgressInfo& record, const PBData& pb) {
-    const std::int32_t id = record.ToBattleHeroId();
-    if (id == -1 || pb.getHeroConfigs().contains(id))
-        return id;
-    engine::Log::Warning("the saved hero in battle " + std::to_string(id) +
-                         " is not in the hero table; no hero is taken into battle");
-    return -1;
+bool IsKnownHero(std::int32_t id, const PBData& pb) {
+    return id == -1 || pb.getHeroConfigs().contains(id);
 }
 
 }  // namespace
@@ -29,7 +24,15 @@ void ProgressRecord::read(const GameProgressInfo& record) {
     if (pb == nullptr)
         throw std::logic_error("reading the progress needs the config holder: register \"LoadPBData\" first");
     GameGlobalData::UpdateTechnologySD(record.UnlockTechnologyIds());
-    GameGlobalData::setHeroInBattle(HeroInBattleOf(record, *pb));
+    const std::int32_t hero = record.ToBattleHeroId();
+    if (IsKnownHero(hero, *pb)) {
+        GameGlobalData::setHeroInBattle(hero);
+    } else {
+        engine::Log::Warning("the saved hero in battle " + std::to_string(hero) +
+                             " is not in the hero table; none is taken into battle, and the save keeps it");
+        GameGlobalData::setHeroInBattle(-1);
+        GameGlobalData::keepUnknownHeroInBattle(hero);
+    }
     GameGlobalData::UpdateHeroSD(record.Heros());
     GameGlobalData::UpdateLevelSD(record.Levels());
     GameGlobalData::updateMonsterUnlock(record.UnlockMonsterId());
@@ -39,7 +42,7 @@ void ProgressRecord::read(const GameProgressInfo& record) {
 }
 
 void ProgressRecord::write(GameProgressInfo& record) {
-    record.set_ToBattleHeroId(GameGlobalData::ToBattleHeroId);
+    record.set_ToBattleHeroId(GameGlobalData::savedHeroInBattle());
     GameGlobalData::ToTechnologySD(record.UnlockTechnologyIds());
     GameGlobalData::toHeroSD(record.Heros());
     GameGlobalData::toLevelSD(record.Levels());

@@ -15,14 +15,14 @@ public:
     // in battle ("heroInBattleChange"), hero stars, best stars of the maps ("star_change"),
     // unlocked monsters, unlocked towers, statuses with their end times, shop counts. The unsaved
     // parts (skill levels, the selected hero, death times) stay as they are. A damaged record is
-    // read without throwing: a hero in battle that the hero table lacks is read as none, and the
-    // other repairs are those of GameGlobalData's conversions, each logged as a warning. Needs
-    // the config holder (the hero table).
+    // read without throwing: a hero in battle that the hero table lacks is read as none (and kept
+    // for the next save), and the other repairs are those of GameGlobalData's conversions, each
+    // logged as a warning. Needs the config holder (the hero table).
     static void read(const GameProgressInfo& record);
 
-    // Writes the model into `record`: toBattleHeroId, then technology levels, hero stars, best
-    // stars, unlocked monsters and towers, statuses and shop counts, each list emptied and
-    // refilled. Reading the result gives the same model.
+    // Writes the model into `record`: toBattleHeroId (a kept unknown hero while none is chosen), then
+    // technology levels, hero stars, best stars, unlocked monsters and towers, statuses and shop counts, each
+    // list emptied and refilled. Reading the result gives the same model.
     static void write(GameProgressInfo& record);
 };
 

@@ -114,7 +114,7 @@ TEST_F(SavedumpTest, AMissingFileIsAnError) {
     EXPECT_NE(ReadText(dir / "err.txt").find("cannot open"), std::string::npos);
 }
 
-TEST(SavedumpPrinting, NotesTrailingBytesAndLanguageKeysTheGameReplaces) {
+TEST(SavedumpPrinting, NotesTrailingBytesAndLanguageKeysTheGameDoesNotKnow) {
     GameLib::Data::GameData record;
     record.langKey = "klingon";
     record.gamePro = std::make_shared<GameLogic::Data::GameProgressInfo>();
@@ -123,10 +123,27 @@ TEST(SavedumpPrinting, NotesTrailingBytesAndLanguageKeysTheGameReplaces) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(SaveDump::Dump("x", bytes, out, err), 0);
-    EXPECT_NE(out.str().find("names no language: the game uses \"zh\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("names no language: the game runs in \"zh\" and keeps the key"),
+              std::string::npos)
+        << out.str();
     EXPECT_NE(out.str().find("progress (0 bytes):\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("wuxing: none"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("trailing bytes after the progress: 1"), std::string::npos) << out.str();
+}
+
+// A file that is no save: what is shown as kept is what the game keeps, the fresh values here.
+TEST(SavedumpPrinting, AFileThatDoesNotDecodeShowsOnlyTheSoundValuesAsKept) {
+    std::vector<std::uint8_t> bytes{100};
+    for (int i = 0; i < 100; ++i)
+        bytes.push_back(static_cast<std::uint8_t>(0x80 + i));
+    bytes.insert(bytes.end(), {0x02, 'e', 'n', 0x00, 0x00, 0x80, 0xFF, 0x00, 0x00, 0x00, 0x3F, 0x01});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(SaveDump::Dump("x", bytes, out, err), 1);
+    EXPECT_NE(out.str().find("sessionKey: \"\"\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("langKey: \"en\"\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("bgV (music volume): 1\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("soundV (sound volume): 0.5\n"), std::string::npos) << out.str();
 }
 
 TEST(SavedumpPrinting, QuotesTextsSafelyForTheTerminal) {

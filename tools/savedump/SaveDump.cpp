@@ -70,7 +70,7 @@ std::string LanguageNote(const std::string& key) {
     if (key.empty())
         return " (empty: the game takes the system language)";
     if (!GameLogic::Data::LanguageTypeFromKey(key))
-        return " (names no language: the game uses \"zh\")";
+        return " (names no language: the game runs in \"zh\" and keeps the key)";
     return "";
 }
 
@@ -159,8 +159,8 @@ int Dump(const std::string& name, std::span<const std::uint8_t> bytes, std::ostr
     } catch (const std::exception& error) {
         err << fmt::format("savedump: {} does NOT decode: {}\n", name, error.what());
         out << fmt::format("save file: {} ({} bytes), not decodable\n", name, bytes.size());
-        out << fmt::format("the game moves it aside as {}.bad and keeps what was read before the failure:\n",
-                           name);
+        out << fmt::format(
+            "the game moves it aside as {}.bad and keeps the sound values read before the failure:\n", name);
         PrintRecord(record, out);
         out << "progress: none (the game makes a fresh one)\n";
         return 1;

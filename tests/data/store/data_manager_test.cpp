@@ -114,15 +114,22 @@ TEST_F(DataManagerTest, AnEmptySavedLanguageTakesTheSystemLanguage) {
     EXPECT_EQ(DataManager::langKey, "zh");
 }
 
-TEST_F(DataManagerTest, ASavedLanguageThatNamesNoLanguageFallsBackToZh) {
+// The game runs in "zh", but the key stays in the record, so that a build that knows the
+// language finds the player's choice again.
+TEST_F(DataManagerTest, ASavedLanguageThatNamesNoLanguageRunsInZhAndIsKeptInTheSave) {
     for (const char* unknown : {"xx", "EN", "zh "}) {
         Reset();
         WriteSaveWithLanguage(unknown);
         engine::LogCapture log;
         Init();
         EXPECT_EQ(DataManager::langKey, "zh") << unknown;
-        EXPECT_EQ(DataManager::gd->langKey, "zh") << unknown;
+        EXPECT_EQ(DataManager::gd->langKey, unknown);
         EXPECT_TRUE(log.Contains("names no language")) << unknown;
+
+        DataManager::sd->save();
+        GameData saved;
+        saved.UnmarshalBinary(StoreTest::ReadBytes(data / "tmp/tmp.trn"));
+        EXPECT_EQ(saved.langKey, unknown);
     }
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +27,28 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 }
 
 const Bytes kOne = {0x00, 0x00, 0x80, 0x3F};
+
+Bytes Single(float value) {
+    Bytes bytes(4);
+    std::memcpy(bytes.data(), &value, 4);  // the test hosts are little-endian, as the file is
+    return bytes;
+}
+
+// A string field of fewer than 128 bytes: its one-byte count, then the bytes.
+Bytes Text(const std::string& text) {
+    Bytes bytes;
+    bytes.push_back(static_cast<std::uint8_t>(text.size()));
+    for (const char c : text)
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    return bytes;
+}
+
+std::string Garbage(std::size_t size) {
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i)
+        text += static_cast<char>(0x80 + (i * 37) % 0x80);
+    return text;
+}
 const Bytes kZh = {0x02, 0x7A, 0x68};
 
 std::shared_ptr<GameProgressInfo> Progress(std::int32_t diamond) {
@@ -133,9 +158,14 @@ struct BrokenCase {
     float soundV;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GameDataBrokenInput : public ::testing::TestWithParam<BrokenCase> {};
 
-// Whatever breaks, the fields before it are decoded, the rest stay fresh and no progress is set.
+// Whatever breaks, the sound fields before it are decoded, the rest stay fresh and no progress
+// is set.
 TEST_P(GameDataBrokenInput, FailsKeepingTheFieldsReadBeforeTheFailure) {
     const BrokenCase& c = GetParam();
     GameData read;
@@ -168,7 +198,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"BlockThatIsNoProgress", Join({{0x00}, kZh, kOne, kHalf, {0x02, 0, 0, 0}, {0x18, 0x80}}),
                    "", "zh", 1, 0.5f},
         BrokenCase{"BlockWithAnInvalidTag", Join({{0x00}, kZh, kOne, kOne, {0x01, 0, 0, 0}, {0x07}}), "",
-                   "zh", 1, 1}),
+                   "zh", 1, 1},
+        // What a random file gives: nothing of it that is not a sound value survives.
+        BrokenCase{"GarbageBeforeTheFailure",
+                   Join({Text(Garbage(100)),
+                         Text("xx"),
+                         Single(-1.65e31f),
+                         Single(std::numeric_limits<float>::quiet_NaN()),
+                         {0x01}}),
+                   "", "zh", 1, 1},
+        BrokenCase{"ControlCharactersInTheSessionKey", Join({Text("ab\ncd"), Text("\x01\x02"), {0x01}}), "",
+                   "zh", 1, 1},
+        BrokenCase{"ASessionKeyTooLongToBeOne", Join({Text(std::string(65, 'k')), kZh, {0x01}}), "", "zh", 1,
+                   1},
+        BrokenCase{"VolumesOutsideZeroToOne",
+                   Join({{0x00}, kZh, Single(1.5f), Single(std::numeric_limits<float>::infinity()), {0x01}}),
+                   "", "zh", 1, 1},
+        BrokenCase{"SoundValuesAtTheirLimitsAreKept",
+                   Join({Text(std::string(64, '~')), Text("zhtw"), Single(0.0f), Single(1.0f), {0x01}}),
+                   std::string(64, '~'), "zhtw", 0, 1}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(GameDataDecoding, TheErrorNamesTheFieldThatFailed) {

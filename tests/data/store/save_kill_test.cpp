@@ -173,6 +173,9 @@ TEST(SaveKill, AKilledSaverAlwaysLeavesTheOldSaveOrTheNewOne) {
             << "save " << *after << " after the last reported save " << lastDone;
         killsInFlight += *after == lastDone + 1 ? 1 : 0;
     }
+    // What the kills left behind went with the last start of the store.
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "tmp"))
+        EXPECT_EQ(entry.path().filename().string(), "tmp.trn") << "left behind by a kill";
     std::cout << kKills << " kills, " << killsInFlight << " between a save's rename and its report"
               << std::endl;
 }

@@ -132,6 +132,39 @@ TEST_F(StorageDataTest, AFileThatDoesNotDecodeIsMovedAsideKeepingTheFieldsBefore
     EXPECT_NE(next.record.gamePro, nullptr);
 }
 
+// A save killed between creating its temporary file and renaming it leaves the file behind;
+// the next start removes those of this store and touches nothing else.
+TEST_F(StorageDataTest, InitRemovesTheTemporaryFilesOfInterruptedSavesAndNothingElse) {
+    WriteSave("s", 5);
+    const std::vector<std::string> leftovers = {"tmp.trn.tmp-Ab3dE9", "tmp.trn.tmp-000000"};
+    const std::vector<std::string> others = {
+        "tmp.trn.tmp-short",
+        "tmp.trn.tmp-ABCDEFG",
+        "tmp.trn.tmp-AB.DEF",
+        "mapdatas.bytes.tmp-ABCDEF",
+        "tmp.trn.v1.tmp-ABCDEF",
+        "tmp.trn.v1",
+        "tmp.trn.bad",
+        "xtmp.trn.tmp-ABCDEF",
+        "tmp.trn.tmp-ABCDEF.partial",
+    };
+    for (const std::string& name : leftovers)
+        StoreTest::WriteText(dir / ("tmp/" + name), "half a save");
+    for (const std::string& name : others)
+        StoreTest::WriteText(dir / ("tmp/" + name), "not the store's");
+    fs::create_directories(dir / "tmp/tmp.trn.tmp-FOLDER");
+    fs::create_symlink(dir / "tmp/tmp.trn.v1", dir / "tmp/tmp.trn.tmp-LINKED");
+
+    Wired wired(dir.path());
+    wired.store.init();
+
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"tmp.trn", "tmp.trn.tmp-FOLDER", "tmp.trn.tmp-LINKED"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesInSaveFolder(), expected);
+    EXPECT_EQ(wired.record.gamePro->Diamond(), 5);
+}
+
 TEST_F(StorageDataTest, TheLatestBadFileIsKept) {
     StoreTest::WriteBytes(SavePath(), {0x00});
     Wired(dir.path()).store.init();

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "data/store/GameData.hpp"
 #include "engine/core/Log.hpp"
 #include "framework/thread/Loom.hpp"
 #include "tests/game/control/ControlFixture.hpp"
@@ -42,16 +49,40 @@ protected:
     }
 };
 
-TEST_F(ControllerTest, TheGameClockRunsOnInWholeRealSecondsFromTheLastSet) {
+TEST_F(ControllerTest, TheGameClockRunsOnInWholeSecondsOfTheSystemClockFromTheLastSet) {
+    engine::ManualClock utc;
+    utc.Set(1719792000.6);
+    GameControl::SetWallClock(&utc);
     GameControl::SetServerTime(1000);
     EXPECT_EQ(GameControl::ServerTime(), 1000);
-    clock.Advance(2.7);
+    utc.Advance(2.7);
     EXPECT_EQ(GameControl::ServerTime(), 1002);
     GameControl::Pause();
-    clock.Advance(1.4);
+    utc.Advance(1.4);
     EXPECT_EQ(GameControl::ServerTime(), 1004) << "the clock runs on while paused";
+
+    // A suspended machine: its frames and monotonic time stand still, the system clock does not.
+    utc.Advance(3600.0);
+    EXPECT_EQ(GameControl::ServerTime(), 4604);
+    clock.Advance(50.0);
+    EXPECT_EQ(GameControl::ServerTime(), 4604) << "the frames' real time is not the game clock";
+
     GameControl::SetServerTime(50);
     EXPECT_EQ(GameControl::ServerTime(), 50);
+}
+
+TEST_F(ControllerTest, WithoutAGivenClockTheGameClockIsTheSystemClock) {
+    GameControl::SetWallClock(nullptr);
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = now();
+    GameControl::SetServerTime(before);
+    const std::int64_t read = GameControl::ServerTime();
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, now());
 }
 
 TEST_F(ControllerTest, DiamondsCoverAPriceTheyReachAndEveryChangeIsAnnounced) {
@@ -114,6 +145,27 @@ TEST_F(ControllerTest, TheProgressIsSavedOnThe150thAnd300thCountedFrameAndNotWhi
         EXPECT_EQ(saved, frame == 150 || frame == 300) << "frame " << frame;
         std::filesystem::remove(SavePath());
     }
+}
+
+// A logic step that throws reaches the frame loop (which logs it), but the frame still counts
+// for the autosave: a fault in one effect must not stop the progress from being saved.
+TEST_F(ControllerTest, AStepThatThrowsStillLetsTheFrameCountForTheAutosave) {
+    class Failing final : public GameLogic::Map::Unit::IEffect {
+    public:
+        void Play() override {}
+        void Release() override {}
+        void OnFrameUpdate() override { throw std::runtime_error("a broken effect"); }
+        bool GetIsOver() const override { return false; }
+    } failing;
+    GameControl::Start();
+    EffectManager::addEffect(failing);
+    GameControl::UnPause();
+    for (int frame = 1; frame <= 150; ++frame) {
+        world.Frame(0.04f);  // at least one step in every frame
+        EXPECT_THROW(GameControl::OnFrameUpdate(), std::runtime_error) << "frame " << frame;
+    }
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_EQ(GameControl::saveDataFrame, 0);
 }
 
 TEST_F(ControllerTest, AdRewardsFollowTheirKeyEvenWhenTheRewardArrivesOnAnotherThread) {
@@ -186,6 +238,41 @@ TEST_F(ControllerTest, StartMakesAFreshProgressKeepingASaveOfAnotherVersionBesid
     EXPECT_TRUE(std::filesystem::exists(SavePath() + ".v1"));
     EXPECT_EQ(holder->GamePro()->Version(), "2");
     EXPECT_EQ(holder->GamePro()->ToBattleHeroId(), -1);
+}
+
+// Builds of two versions run in turn: each start of the other version keeps the save it
+// replaces, and no later change writes over a copy kept before.
+TEST_F(ControllerTest, ChangingVersionsBackAndForthNeverLosesAKeptSave) {
+    const auto run = [this](const std::string& runVersion, std::int32_t diamondsToAdd) {
+        GameControl::ResetForTests();
+        GameLib::View::UIManager::closeUI("mainui");
+        wx_test::WriteFile(assets / "defaultConfig.bytes", "gameProVersion=" + runVersion + "\n");
+        GameLib::Data::DataManager::init(data.path(), assets.path());
+        Register();
+        GameControl::Start();
+        GameControl::AddDiamond(diamondsToAdd);
+        GameControl::saveGameProgress();
+    };
+    run("1", 7);  // the player's first progress
+    run("2", 0);
+    run("1", 3);
+    run("2", 0);
+
+    // Every save replaced by a version change is on disk, each under its own name; the first
+    // copy of a version has the plain name.
+    std::map<std::string, std::pair<std::string, std::int32_t>> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "tmp")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("tmp.trn.v"))
+            continue;
+        const std::string bytes = wx_test::ReadFile(entry.path().string());
+        GameLib::Data::GameData record;
+        record.UnmarshalBinary(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        ASSERT_NE(record.gamePro, nullptr) << name;
+        kept[name] = {record.gamePro->Version(), record.gamePro->Diamond()};
+    }
+    using Kept = std::map<std::string, std::pair<std::string, std::int32_t>>;
+    EXPECT_EQ(kept, (Kept{{"tmp.trn.v1", {"1", 7}}, {"tmp.trn.v1.~2~", {"1", 3}}, {"tmp.trn.v2", {"2", 0}}}));
 }
 
 TEST_F(ControllerTest, StartWithoutTheProgressVersionFailsNamingTheKey) {

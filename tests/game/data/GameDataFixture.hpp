@@ -81,15 +81,20 @@ public:
 };
 
 // The progress model on a fresh run: an empty config holder of its own (tests add the rows they
-// need), a stepped world whose real time the game clock follows, and a fixed local clock.
+// need), a stepped world, a stepped system clock that the game clock follows, and a fixed local
+// clock.
 class GameDataFixture : public ::testing::Test {
 protected:
     // Reset before the derived fixtures' members exist, so that their event probes stay
     // subscribed.
     GameDataFixture() { Reset(); }
 
-    void SetUp() override { GameLib::Utils::LocalEnvironment::Override(&localClock); }
+    void SetUp() override {
+        GameLib::Utils::LocalEnvironment::Override(&localClock);
+        GameLogic::Control::GameControl::SetWallClock(&utcClock);
+    }
     void TearDown() override {
+        GameLogic::Control::GameControl::SetWallClock(nullptr);
         GameLib::Utils::LocalEnvironment::Override(nullptr);
         GameLogic::Data::GameGlobalData::ResetForTests();
         GameLib::Event::EventCenter::clearup();
@@ -126,14 +131,18 @@ protected:
             pb.mapDatas.Data().Set(id, map);
         }
     }
-    // The game clock reads `seconds` now and runs on with the world's real time.
+    // The game clock reads `seconds` now and runs on with the system clock.
     static void SetGameClock(std::int64_t seconds) {
         GameLogic::Control::GameControl::SetServerTime(seconds);
     }
     static std::int64_t GameClock() { return GameLogic::Control::GameControl::ServerTime(); }
-    void AdvanceRealTime(double seconds) { clock.Advance(seconds); }
+    void AdvanceRealTime(double seconds) {
+        clock.Advance(seconds);
+        utcClock.Advance(seconds);
+    }
 
     engine::ManualClock clock;
+    engine::ManualClock utcClock;
     engine::World world{clock};
     GameLogic::Data::PBData pb;
     FakeLocalClock localClock;

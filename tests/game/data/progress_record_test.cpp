@@ -156,6 +156,37 @@ TEST_F(ProgressRecordTest, EveryConfiguredHeroIsWrittenAndStarsOfUnknownHeroesAr
     EXPECT_EQ(written.ToBattleHeroId(), -1);
 }
 
+// A hero that today's hero table lacks (an empty table, before the heroes are built) may come
+// with a later table: the save keeps it, while the game answers that no hero is in battle.
+TEST_F(ProgressRecordTest, AHeroInBattleTheTableLacksIsKeptInTheSaveWhileTheGameTakesNone) {
+    pb.configs.HeroConfigs().clear();
+    GameProgressInfo saved;
+    saved.set_ToBattleHeroId(3);
+
+    ProgressRecord::read(saved);
+    EXPECT_EQ(GameGlobalData::ToBattleHeroId, -1);
+    EXPECT_FALSE(GameGlobalData::heroInBattle(3));
+    EXPECT_FALSE(GameGlobalData::HeroInBattleMax());
+    EXPECT_EQ(GameGlobalData::getHerosByInBattle(), -1);
+
+    // Saved again and again (the autosave), the id stays.
+    GameProgressInfo written;
+    ProgressRecord::write(written);
+    EXPECT_EQ(written.ToBattleHeroId(), 3);
+    ProgressRecord::read(written);
+    ProgressRecord::write(written);
+    EXPECT_EQ(written.ToBattleHeroId(), 3);
+
+    // The player's own choice replaces it, also the choice of none.
+    AddHeroes({1});
+    GameGlobalData::setHeroInBattle(1);
+    ProgressRecord::write(written);
+    EXPECT_EQ(written.ToBattleHeroId(), 1);
+    GameGlobalData::setHeroInBattle(-1);
+    ProgressRecord::write(written);
+    EXPECT_EQ(written.ToBattleHeroId(), -1);
+}
+
 TEST_F(ProgressRecordTest, WritingReplacesWhatTheRecordsListsHeld) {
     GameProgressInfo stale = Sample();
     AddLevel(stale, 55, 3);
@@ -180,6 +211,14 @@ TEST_F(ProgressRecordTest, ADamagedRecordIsReadWithoutThrowingAndEachRepairIsLog
     const std::vector<DamageCase> cases{
         {"hero in battle missing from the hero table", [](GameProgressInfo& r) { r.set_ToBattleHeroId(42); },
          [] { EXPECT_EQ(GameGlobalData::ToBattleHeroId, -1); }, "42"},
+        {"negative level stars", [](GameProgressInfo& r) { r.Levels()[2].set_Star(-2); },
+         [] {
+             // Maps 1, 77 and 2 hold 3, 2 and -2: map 2 counts as not won.
+             EXPECT_EQ(GameGlobalData::getLevelStar(2), 0);
+             EXPECT_EQ(GameGlobalData::getCurrentStarNum(), 5);
+             EXPECT_EQ(GameGlobalData::getMinUnlockMapId(), 2);
+         },
+         "map 2"},
         {"hero in battle 0", [](GameProgressInfo& r) { r.set_ToBattleHeroId(0); },
          [] { EXPECT_FALSE(GameGlobalData::HeroInBattleMax()); }, "hero in battle"},
         {"negative hero stars", [](GameProgressInfo& r) { r.Heros()[1].set_Star(-2); },
