@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "framework/widgets/ExtendedInputModule.hpp"
 #include "startup/Main.hpp"
+#include "startup/UpdateProgressView.hpp"
 
 namespace {
 
@@ -62,6 +63,8 @@ void BuildFirstScene(engine::World& world) {
     engine::GameObject& canvas = world.CreateGameObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
+    // Until the content is current there is nothing else to show.
+    UpdateProgressView::Create(canvas);
 
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
     eye.tag = std::string(engine::Camera::kMainCameraTag);

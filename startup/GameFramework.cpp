@@ -56,6 +56,9 @@ void GameFramework::init(Callback initCallBack, Callback updateAssetsCallback) {
         // An absent key replaces the built-in address with none, as the configuration says.
         Assets::AssetBundleConst::cdnPath = cdnPath.value_or(std::string());
         Assets::AssetBundleUpdate::updateComplete = [] { completeChain(); };
+        Assets::AssetBundleUpdate::updateFailed = [](const std::string& reason) {
+            engine::FailRun(fmt::format("The game could not start: the content update failed: {}", reason));
+        };
         Assets::AssetBundleUpdate::init();
     });
 }

@@ -34,12 +34,17 @@ FileListRecord FileListRecord::Parse(std::string_view line) {
 }
 
 std::string FileListRecord::ToLine() const {
-    std::string line = name + "," + path + "," + hashCode + ",";
+    // A line beginning with "#" would be skipped as a comment; the blank is trimmed on reading.
+    std::string line = name.starts_with('#') ? " " : "";
+    line += name + "," + path + "," + hashCode + ",";
     for (std::size_t i = 0; i < resources.size(); ++i) {
         if (i > 0)
             line += ',';
         line += resources[i];
     }
+    // The reader drops one empty field at the end, so an empty last resource needs a second.
+    if (!resources.empty() && resources.back().empty())
+        line += ',';
     return line;
 }
 
@@ -108,7 +113,9 @@ void FileList::Parse(const std::vector<std::string>& lines) {
 
 FileList FileList::ParseLocal(std::string_view text) {
     FileList list;
-    list.Parse(SplitLines(text));
+    // Split as the server's list is: a carriage return inside a name must not become a line
+    // break once the name has been stored.
+    list.Parse(SplitAtLineFeeds(text));
     return list;
 }
 

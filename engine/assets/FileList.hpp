@@ -36,7 +36,9 @@ struct FileListRecord {
     static FileListRecord Parse(std::string_view line);
 
     // "name,path,hashCode," followed by the resources joined by ",": a record without
-    // resources ends in ",". No line break.
+    // resources ends in ",". No line break. Every record Parse gives writes a line that Parse
+    // reads back equal: a name beginning with "#" gets a leading blank, and a last resource
+    // that is empty a second ",".
     std::string ToLine() const;
 
     // The update's test of "already current": name, path and hash equal, and the same NUMBER
@@ -55,17 +57,18 @@ public:
     // trimming, so a line of blanks or a lone carriage return is not skipped (and is malformed).
     static bool IsSkipped(std::string_view line);
 
-    // A local list file: split at any usual line break ("\n", "\r\n", "\r").
+    // Text split at any usual line break ("\n", "\r\n", "\r"), for the content's other lists.
     static std::vector<std::string> SplitLines(std::string_view text);
-    // A remote list body: split at line feeds only; a carriage return stays in its line and
-    // the field trim removes it.
+    // How both file lists are split: at line feeds only; a carriage return before one is
+    // trimmed with the last field, and one inside a field stays in it.
     static std::vector<std::string> SplitAtLineFeeds(std::string_view text);
 
     // True when a record's path may be joined to a local or remote root: not empty, relative,
     // and free of "..", backslashes and NUL characters.
     static bool IsSafePath(std::string_view path);
 
-    // Adds one record per line that is not skipped. A malformed line or a second line with a
+    // Adds one record per line that is not skipped. Local (stored) and remote lists are read
+    // alike. A malformed line or a second line with a
     // name already read throws FileListError naming the line (1-based); the records read
     // before it stay.
     void Parse(const std::vector<std::string>& lines);

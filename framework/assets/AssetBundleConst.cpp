@@ -1,5 +1,7 @@
 #include "framework/assets/AssetBundleConst.hpp"
 
+#include "engine/assets/BundleManifest.hpp"
+#include "engine/assets/FileList.hpp"
 #include "engine/host/Directories.hpp"
 
 #ifndef WX_SETTING_CONTENT_SERVER_URL
@@ -26,6 +28,28 @@ std::string AssetBundleConst::getRemotePath(std::string_view name) {
     path += '/';
     path += name;
     return path;
+}
+
+std::string_view AssetBundleConst::bundleFolder() {
+    return engine::BundleManifest::kPlatformFolder;
+}
+
+bool AssetBundleConst::isBundlePath(std::string_view path) {
+    if (!engine::FileList::IsSafePath(path))
+        return false;
+    const std::string_view folder = bundleFolder();
+    if (path.size() <= folder.size() + 1 || !path.starts_with(folder) || path[folder.size()] != '/')
+        return false;
+    std::string_view rest = path.substr(folder.size() + 1);
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view step = rest.substr(0, slash);
+        if (step.empty() || step == ".")
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        rest.remove_prefix(slash + 1);
+    }
 }
 
 std::string_view AssetBundleConst::builtInContentServer() {

@@ -24,6 +24,14 @@ public:
     // cdnPath, "/", name.
     static std::string getRemotePath(std::string_view name);
 
+    // The update's own folder under the persistent-data directory (and the content root), the
+    // platform's bundle folder "Android". Every bundle lies in it; the data stores' files and the
+    // local list lie outside it.
+    static std::string_view bundleFolder();
+    // True for a path a file list may give a bundle: relative, inside bundleFolder(), one file
+    // below it, with no empty, "." or ".." step, no backslash and no NUL.
+    static bool isBundlePath(std::string_view path);
+
     // Settings of the build.
     static std::string_view builtInContentServer();
     static std::string_view userAgentProduct();

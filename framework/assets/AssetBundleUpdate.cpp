@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "framework/assets/Sha256.hpp"
 #include "framework/assets/WebClientPro.hpp"
 #include "framework/assets/WebRequest.hpp"
+#include "framework/assets/WebTransfer.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/events/GameEventConst.hpp"
 #include "framework/thread/Loom.hpp"
@@ -27,6 +29,7 @@
 namespace GameLib::Assets {
 
 std::function<void()> AssetBundleUpdate::updateComplete;
+std::function<void(const std::string&)> AssetBundleUpdate::updateFailed;
 std::string AssetBundleUpdate::remotePath = "remoteFileListConfig.bytes";
 std::string AssetBundleUpdate::localPath = "localFileListConfig.bytes";
 AssetBundleConfig AssetBundleUpdate::localConfig;
@@ -41,7 +44,14 @@ namespace {
 // and stop, so a reset (or a second init) is never disturbed by work still in flight.
 int g_run = 0;
 bool g_complete = false;
+bool g_failed = false;
 int g_listFailures = 0;
+UpdateStatus g_status;
+
+// Content served from a folder of the file system: what is wrong with it now stays wrong.
+bool LocalSource() {
+    return WebTransfer::Classify(AssetBundleConst::cdnPath) == WebTransfer::AddressKind::File;
+}
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,14 +60,17 @@ std::string ReadWholeFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Paths from either list are joined to the persistent-data directory and the server's address;
-// one that could reach outside them makes the whole list unusable.
+// Paths from either list are joined to the persistent-data directory, where the update writes
+// and deletes them, and to the server's address. One that could name anything but a bundle file
+// of the update's own folder (the save, the player's maps, the local list, or outside the data
+// directory) makes the whole list unusable.
 void CheckPaths(const engine::FileList& list) {
     for (const engine::FileListRecord& record : list.Records())
-        if (!engine::FileList::IsSafePath(record.path))
-            throw engine::FileListError(fmt::format(
-                "the bundle '{}' has the unsafe path '{}' (absolute, \"..\", a backslash or a NUL)",
-                record.name, record.path));
+        if (!AssetBundleConst::isBundlePath(record.path))
+            throw engine::FileListError(
+                fmt::format("the bundle '{}' has the unsafe path '{}' (not a file below \"{}/\", or "
+                            "with \"..\", \".\", an empty step, a backslash or a NUL)",
+                            record.name, record.path, AssetBundleConst::bundleFolder()));
 }
 
 void EnsureParentFolder(const std::string& file) {
@@ -129,7 +142,17 @@ void ReadLocalList() {
 void AssetBundleUpdate::init() {
     const int run = ++g_run;
     g_complete = false;
+    g_failed = false;
+    if (AssetBundleConst::cdnPath.empty())
+        throw std::invalid_argument(
+            "the content update has no content-server address (default-configuration key \"cdnPath\")");
+    if (WebTransfer::Classify(AssetBundleConst::cdnPath) == WebTransfer::AddressKind::Invalid)
+        throw std::invalid_argument(
+            fmt::format("the content-server address '{}' is neither an http(s) address nor a folder path",
+                        AssetBundleConst::cdnPath));
     g_listFailures = 0;
+    g_status = UpdateStatus{};
+    g_status.phase = UpdateStatus::Phase::FetchingList;
     needUpdateList.clear();
     localConfig.Clear();
     remoteConfig.Clear();
@@ -142,7 +165,10 @@ void AssetBundleUpdate::init() {
 void AssetBundleUpdate::reset() {
     ++g_run;
     g_complete = false;
+    g_failed = false;
     updateComplete = nullptr;
+    updateFailed = nullptr;
+    g_status = UpdateStatus{};
     localConfig.Clear();
     needUpdateList.clear();
     remoteConfig.Clear();
@@ -157,14 +183,37 @@ bool AssetBundleUpdate::isComplete() {
     return g_complete;
 }
 
+const UpdateStatus& AssetBundleUpdate::status() {
+    return g_status;
+}
+
+bool AssetBundleUpdate::hasFailed() {
+    return g_failed;
+}
+
+void AssetBundleUpdate::Fail(int run, const std::string& reason) {
+    if (run != g_run || g_failed)
+        return;
+    // Nothing of this run goes on: its routines and queued actions see a new run number.
+    ++g_run;
+    g_failed = true;
+    g_status.phase = UpdateStatus::Phase::Failed;
+    g_status.lastProblem = reason;
+    engine::Log::Error("the content update cannot complete: " + reason);
+    if (updateFailed)
+        updateFailed(reason);
+}
+
 float AssetBundleUpdate::NextRetryDelay(int& failures) {
     ++failures;
     const float delay = settings.retryDelay * std::exp2(static_cast<float>(std::min(failures - 1, 30)));
     return std::min(delay, settings.retryMaxDelay);
 }
 
-void AssetBundleUpdate::RetryFetch(int run) {
+void AssetBundleUpdate::RetryFetch(int run, const std::string& problem) {
     const float delay = NextRetryDelay(g_listFailures);
+    g_status.failedAttempts = g_listFailures;
+    g_status.lastProblem = problem;
     engine::Log::Debug(fmt::format("the file list is fetched again in {} s", delay));
     ThreadManager::current().runThread(FetchRemoteList(run, delay));
 }
@@ -175,12 +224,6 @@ engine::Routine AssetBundleUpdate::FetchRemoteList(int run, float delay) {
     if (run != g_run)
         co_return;
     engine::Log::Debug(std::string("开始加载远程配置文件列表：") + (switchWebClient ? "True" : "False"));
-    if (AssetBundleConst::cdnPath.empty()) {
-        engine::Log::Error(
-            "the content update has no content-server address (default-configuration key \"cdnPath\"); "
-            "the start-up cannot complete");
-        co_return;
-    }
     if (switchWebClient) {
         StartFallbackFetch(run);
         co_return;
@@ -193,19 +236,21 @@ engine::Routine AssetBundleUpdate::FetchRemoteList(int run, float delay) {
     engine::Log::Debug("请求文件完成：" + request->text());
     if (request->isNetworkError() || request->isHttpError()) {
         engine::Log::Warning(request->error());
+        if (LocalSource()) {
+            Fail(run, fmt::format("the file list '{}' cannot be read: {}",
+                                  AssetBundleConst::getRemotePath(remotePath), request->error()));
+            co_return;
+        }
+        const std::string problem = request->error();
         request.reset();
         switchWebClient = true;
-        RetryFetch(run);
+        RetryFetch(run, problem);
         co_return;
     }
     const std::string text = request->TakeBody();
     request.reset();
-    const bool accepted = AcceptRemoteList(text);
-    if (!accepted) {
-        RetryFetch(run);
-        co_return;
-    }
-    Compare();
+    if (AcceptRemoteList(run, text))
+        Compare();
 }
 
 void AssetBundleUpdate::StartFallbackFetch(int run) {
@@ -231,21 +276,19 @@ void AssetBundleUpdate::StartFallbackFetch(int run) {
                 Loom::QueueOnMainThread([run, text = e.result] {
                     if (run != g_run)
                         return;
-                    if (AcceptRemoteList(text))
+                    if (AcceptRemoteList(run, text))
                         Compare();
-                    else
-                        RetryFetch(run);
                 });
                 return;
             }
             engine::Log::Warning(fmt::format("DownLoadStringCompleted /{} /{} / {} /", e.userState,
                                              e.cancelled ? "True" : "False", e.error));
             // Written on the main thread, where every other access to the flag is made.
-            Loom::QueueOnMainThread([run] {
+            Loom::QueueOnMainThread([run, problem = e.cancelled ? std::string("cancelled") : e.error] {
                 if (run != g_run)
                     return;
                 switchWebClient = false;
-                RetryFetch(run);
+                RetryFetch(run, problem);
             });
         });
     try {
@@ -259,7 +302,7 @@ void AssetBundleUpdate::StartFallbackFetch(int run) {
     client->Dispose();
 }
 
-bool AssetBundleUpdate::AcceptRemoteList(const std::string& text) {
+bool AssetBundleUpdate::AcceptRemoteList(int run, const std::string& text) {
     try {
         engine::FileList list = engine::FileList::ParseRemote(text);
         CheckPaths(list);
@@ -270,11 +313,18 @@ bool AssetBundleUpdate::AcceptRemoteList(const std::string& text) {
             throw engine::FileListError("it lists no manifest bundle '" + manifestPath + "'");
         remoteConfig = std::move(list);
         g_listFailures = 0;
+        g_status.failedAttempts = 0;
         return true;
     } catch (const engine::FileListError& e) {
         remoteConfig.Clear();
-        engine::Log::Error(fmt::format("the server's file list '{}' is refused: {}",
-                                       AssetBundleConst::getRemotePath(remotePath), e.what()));
+        const std::string reason = fmt::format("the server's file list '{}' is refused: {}",
+                                               AssetBundleConst::getRemotePath(remotePath), e.what());
+        if (LocalSource()) {
+            Fail(run, reason);
+        } else {
+            engine::Log::Error(reason);
+            RetryFetch(run, reason);
+        }
         return false;
     }
 }
@@ -292,6 +342,9 @@ void AssetBundleUpdate::Compare() {
             needUpdateList.push_back(remote);
         }
     }
+    g_status.phase = UpdateStatus::Phase::Downloading;
+    g_status.bundlesTotal = static_cast<int>(needUpdateList.size());
+    g_status.bundlesDone = 0;
     Event::EventCenter::dispatchEvent(Event::GameEventConst::GAME_LOAD_RES_START,
                                       static_cast<int>(needUpdateList.size()));
     NextDownload();
@@ -299,11 +352,20 @@ void AssetBundleUpdate::Compare() {
 
 void AssetBundleUpdate::NextDownload() {
     if (!needUpdateList.empty()) {
+        g_status.currentBundle = needUpdateList.front().name;
         Task download(Download(g_run, needUpdateList.front()));
         return;
     }
-    AssetBundleLoader::convertResPathToAssetBundlePath(remoteConfig);
+    try {
+        AssetBundleLoader::convertResPathToAssetBundlePath(remoteConfig);
+    } catch (const std::exception& e) {
+        // Every bundle matches its listed digest, so the manifest the server built is unusable.
+        Fail(g_run, fmt::format("the bundles cannot be handed to the loader: {}", e.what()));
+        return;
+    }
     g_complete = true;
+    g_status.phase = UpdateStatus::Phase::Complete;
+    g_status.currentBundle.clear();
     if (updateComplete)
         updateComplete();
 }
@@ -313,6 +375,7 @@ engine::Routine AssetBundleUpdate::Download(int run, AssetBundleInfo entry) {
     const std::string file = AssetBundleConst::getLocalPath(entry.path);
     int failures = 0;
     std::string body;
+    g_status.failedAttempts = 0;
     while (true) {
         std::shared_ptr<WebRequest> request = WebRequest::Get(address, BundleOptions());
         engine::Log::Debug(address);
@@ -326,7 +389,13 @@ engine::Routine AssetBundleUpdate::Download(int run, AssetBundleInfo entry) {
             break;
         }
         request.reset();
+        if (LocalSource()) {
+            Fail(run, fmt::format("the bundle '{}' at {} is unusable: {}", entry.name, address, problem));
+            co_return;
+        }
         const float delay = NextRetryDelay(failures);
+        g_status.failedAttempts = failures;
+        g_status.lastProblem = problem;
         engine::Log::Warning(
             fmt::format("the bundle '{}' from {} is refused: {}; the stored copy is kept and the "
                         "download is tried again in {} s",
@@ -338,15 +407,22 @@ engine::Routine AssetBundleUpdate::Download(int run, AssetBundleInfo entry) {
     engine::Log::Debug(std::to_string(body.size()));
 
     // Checked and complete: only now does it replace the stored copy, in one rename.
-    EnsureParentFolder(file);
-    engine::AtomicFile::Write(file, std::string_view(body));
-    if (const AssetBundleInfo* old = localConfig.Find(entry.name); old && old->path != entry.path) {
-        std::error_code ignored;
-        std::filesystem::remove(AssetBundleConst::getLocalPath(old->path), ignored);
+    try {
+        EnsureParentFolder(file);
+        engine::AtomicFile::Write(file, std::string_view(body));
+        if (const AssetBundleInfo* old = localConfig.Find(entry.name); old && old->path != entry.path) {
+            std::error_code ignored;
+            std::filesystem::remove(AssetBundleConst::getLocalPath(old->path), ignored);
+        }
+        needUpdateList.pop_front();
+        ++g_status.bundlesDone;
+        g_status.failedAttempts = 0;
+        localConfig.Set(entry);
+        SaveLocalList();
+    } catch (const std::exception& e) {
+        Fail(run, fmt::format("the bundle '{}' cannot be stored at '{}': {}", entry.name, file, e.what()));
+        co_return;
     }
-    needUpdateList.pop_front();
-    localConfig.Set(entry);
-    SaveLocalList();
     Event::EventCenter::dispatchEvent(Event::GameEventConst::GAME_LOAD_RES_PROGRESS,
                                       static_cast<int>(needUpdateList.size()));
     NextDownload();

@@ -203,4 +203,48 @@ TEST(StartupChain, ABrokenStepEndsTheRunNonZeroNamingTheStepAndSavesNothing) {
     }
 }
 
+// A start-up that can never finish ends like every other failed one, instead of waiting for ever.
+struct EndlessStart {
+    const char* name;
+    std::function<std::string(std::string)> editConfig;
+    std::function<void(const fs::path& assets, const fs::path& data)> spoil;
+    const char* cause;
+};
+
+TEST(StartupChain, AStartUpThatCanNeverFinishEndsTheRunNonZeroWithTheReason) {
+    const auto keep = [](std::string text) { return text; };
+    const auto nothing = [](const fs::path&, const fs::path&) {};
+    const EndlessStart cases[] = {
+        {"no content-server address",
+         [](std::string text) { return WithoutLine(std::move(text), "cdnPath"); }, nothing, "cdnPath"},
+        {"an address no transport accepts",
+         [](std::string text) {
+             return WithoutLine(std::move(text), "cdnPath") + "cdnPath=ftp://127.0.0.1/c\n";
+         },
+         nothing, "neither an http(s) address nor a folder path"},
+        {"a data directory where no bundle can be written", keep,
+         [](const fs::path&, const fs::path& data) { std::ofstream(data / "Android") << "in the way"; },
+         "cannot be stored"},
+        {"a damaged bundle in the local content", keep,
+         [](const fs::path& assets, const fs::path&) {
+             std::ofstream(assets / "Android" / "config", std::ios::trunc) << "damaged";
+         },
+         "is unusable"},
+    };
+    for (const EndlessStart& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path assets = AssetsWithConfig("endless", c.editConfig);
+        const fs::path data = FreshFolder("endless-data");
+        c.spoil(assets, data);
+        const GameRun run = RunGame(assets, data, 600);
+        EXPECT_NE(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("The game could not start"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.cause), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("start-up: the content-ready callback"), std::string::npos) << run.output;
+        EXPECT_FALSE(fs::exists(data / "tmp" / "tmp.trn")) << run.output;
+        fs::remove_all(assets);
+        fs::remove_all(data);
+    }
+}
+
 }  // namespace

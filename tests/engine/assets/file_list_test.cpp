@@ -72,7 +72,34 @@ TEST(FileList, ARemoteListWithCarriageReturnsReadsLikeOneWithout) {
     const FileList lf = FileList::ParseRemote("a,p,h,x\nb,q,i,y,z\n");
     EXPECT_EQ(crlf.Records(), lf.Records());
     EXPECT_EQ(FileList::ParseLocal("a,p,h,x\r\nb,q,i,y,z\r\n").Records(), lf.Records());
-    EXPECT_EQ(FileList::ParseLocal("a,p,h,x\rb,q,i,y,z").Records(), lf.Records());
+}
+
+TEST(FileList, StoredAndServerListsSplitAtLineFeedsOnly) {
+    // A carriage return inside a line is part of its field in both lists alike.
+    const Strings resources{"x\rb", "q", "i"};
+    for (const FileList& list :
+         {FileList::ParseLocal("a,p,h,x\rb,q,i"), FileList::ParseRemote("a,p,h,x\rb,q,i")}) {
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list.Find("a")->resources, resources);
+    }
+}
+
+// What the update stores from the server's list must read back as the same list, or every
+// start would find the stored list unreadable or changed and download everything again.
+TEST(FileList, EveryListReadFromTheServerIsStoredAsTextThatReadsBackEqual) {
+    const char* const servers[] = {
+        "na\rme,Android/na\rme,h\n",      // a carriage return inside a name
+        " #b,Android/b,h\n",              // a name beginning with "#"
+        "a,Android/a,h,x,,\n",            // an empty last resource
+        "a,Android/a,h,,\n",              // a single empty resource
+        "a,Android/a,h,,x\r\nb,q,h\r\n",  // an empty first resource, carriage-return line ends
+    };
+    for (const char* server : servers) {
+        const FileList list = FileList::ParseRemote(server);
+        const std::string stored = list.ToText();
+        EXPECT_EQ(FileList::ParseLocal(stored).Records(), list.Records())
+            << server << " stored as " << stored;
+    }
 }
 
 TEST(FileList, AMalformedOrRepeatedLineFailsNamingItsLine) {

@@ -29,9 +29,9 @@ class HttpUpdateTest : public UpdateTest {
 protected:
     void SetUp() override {
         UpdateTest::SetUp();
-        tree.Add({"ui", "bundles/ui.ab", {{"assets/gamelogic/res/ui/main.json", "{}"}}, {"common"}})
-            .Add({"common", "bundles/common.ab", {{"assets/gamelogic/res/common/a.txt", "alpha"}}, {}})
-            .Add({"config", "config.ab", {{"assets/gamelogic/res/config/pb.bytes", "tables"}}, {}});
+        tree.Add({"ui", "Android/ui.ab", {{"assets/gamelogic/res/ui/main.json", "{}"}}, {"common"}})
+            .Add({"common", "Android/common.ab", {{"assets/gamelogic/res/common/a.txt", "alpha"}}, {}})
+            .Add({"config", "Android/config.ab", {{"assets/gamelogic/res/config/pb.bytes", "tables"}}, {}});
         GameLib::Assets::AssetBundleConst::cdnPath = http.baseUrl();
     }
 
@@ -50,7 +50,7 @@ TEST_F(HttpUpdateTest, FirstStartDownloadsAllWarmStartNothingAndAChangedBundleAl
     const engine::FileList first = tree.Publish();
     ASSERT_TRUE(RunUpdate());
     EXPECT_EQ(BundleRequests(),
-              (Strings{"bundles/ui.ab", "bundles/common.ab", "config.ab", "Android/Android"}));
+              (Strings{"Android/ui.ab", "Android/common.ab", "Android/config.ab", "Android/Android"}));
     EXPECT_EQ(LocalList(), first.ToText());
 
     http.ClearRequests();
@@ -64,8 +64,8 @@ TEST_F(HttpUpdateTest, FirstStartDownloadsAllWarmStartNothingAndAChangedBundleAl
     http.ClearRequests();
     GameLib::Assets::AssetBundleLoader::Clear();
     ASSERT_TRUE(RunUpdate());
-    EXPECT_EQ(BundleRequests(), (Strings{"config.ab"}));
-    EXPECT_EQ(ReadFile(data / "config.ab"), ReadFile(server / "config.ab"));
+    EXPECT_EQ(BundleRequests(), (Strings{"Android/config.ab"}));
+    EXPECT_EQ(ReadFile(data / "Android/config.ab"), ReadFile(server / "Android/config.ab"));
     EXPECT_EQ(LocalList(), changed.ToText());
 }
 
@@ -79,28 +79,33 @@ TEST_F(HttpUpdateTest, ASpoiledBundleNeverReplacesTheStoredCopyAndIsRetriedUntil
     ASSERT_TRUE(RunUpdate());
     for (const auto& [what, fault] : faults) {
         SCOPED_TRACE(what);
-        const int served = http.FaultsServed("config.ab");
-        const std::string stored = ReadFile(data / "config.ab");
+        const int served = http.FaultsServed("Android/config.ab");
+        const std::string stored = ReadFile(data / "Android/config.ab");
         const std::string storedList = LocalList();
         const Strings storedFiles = FilesUnder(data.path());
         tree.Bundle("config").entries[0].second += "+";
         const engine::FileList changed = tree.Publish();
-        http.SetFault("config.ab", fault);
+        http.SetFault("Android/config.ab", fault);
         GameLib::Assets::AssetBundleLoader::Clear();
         engine::LogCapture log;
         Update::updateComplete = [this] { ++completions; };
         Update::init();
 
-        ASSERT_TRUE(StepUntil(
-            [&] { return http.FaultsServed("config.ab") >= served + 2 && log.Contains("is refused"); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return http.FaultsServed("Android/config.ab") >= served + 2 && log.Contains("is refused");
+        }));
         EXPECT_FALSE(Update::isComplete());
-        EXPECT_EQ(ReadFile(data / "config.ab"), stored);
+        // A server's failure is waited out, and shown as such, never taken as final.
+        EXPECT_FALSE(Update::hasFailed());
+        EXPECT_GE(Update::status().failedAttempts, 1);
+        EXPECT_EQ(Update::status().currentBundle, "config");
+        EXPECT_EQ(ReadFile(data / "Android/config.ab"), stored);
         EXPECT_EQ(LocalList(), storedList);
         EXPECT_EQ(FilesUnder(data.path()), storedFiles);
 
         http.ClearFaults();
         ASSERT_TRUE(StepUntil([] { return Update::isComplete(); }));
-        EXPECT_EQ(ReadFile(data / "config.ab"), ReadFile(server / "config.ab"));
+        EXPECT_EQ(ReadFile(data / "Android/config.ab"), ReadFile(server / "Android/config.ab"));
         EXPECT_EQ(LocalList(), changed.ToText());
         EXPECT_EQ(FilesUnder(data.path()), storedFiles);
     }
@@ -124,8 +129,12 @@ TEST_F(HttpUpdateTest, AListTheServerCannotGiveIsFetchedAgainAlternatingTranspor
         ASSERT_TRUE(StepUntil([&] { return http.FaultsServed("remoteFileListConfig.bytes") >= served + 3; }));
         EXPECT_FALSE(Update::isComplete());
         EXPECT_FALSE(std::filesystem::exists(data / "localFileListConfig.bytes"));
+        EXPECT_FALSE(Update::hasFailed());
+        EXPECT_GE(Update::status().failedAttempts, 1);
+        EXPECT_FALSE(Update::status().lastProblem.empty());
         http.ClearFaults();
         ASSERT_TRUE(StepUntil([] { return Update::isComplete(); }));
+        EXPECT_EQ(Update::status().failedAttempts, 0);
         EXPECT_EQ(LocalList(), remote.ToText());
 
         const Strings lines = log.Messages(engine::LogLevel::Debug);
@@ -154,13 +163,37 @@ TEST_F(HttpUpdateTest, TheFallbackTransportSendsTheUserAgentAndItsListCompletesT
     EXPECT_EQ(agents.front(), GameLib::Assets::AssetBundleConst::userAgentProduct());
 }
 
+// A server may be mended; a folder of content may not (see the folder tests).
+TEST_F(HttpUpdateTest, AListWithoutTheManifestBundleIsRefusedUntilTheServerListsIt) {
+    const engine::FileList remote = tree.Publish();
+    engine::FileList withoutManifest = remote;
+    withoutManifest.Remove("Android");
+    WriteFile(server / "remoteFileListConfig.bytes", withoutManifest.ToText());
+    engine::LogCapture log;
+    Update::updateComplete = [this] { ++completions; };
+    Update::init();
+
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("lists no manifest bundle"); }));
+    EXPECT_FALSE(Update::isComplete());
+    WriteFile(server / "remoteFileListConfig.bytes", remote.ToText());
+    ASSERT_TRUE(StepUntil([] { return Update::isComplete(); }));
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(HttpUpdateTest, AListNamingAnUnsafePathIsRefusedWholeAndNothingLeavesTheDataFolder) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"parent", "../x"},
-        {"deeper parent", "bundles/../../x"},
+        {"deeper parent", "Android/../../x"},
         {"absolute", "/tmp/wx-escape-x"},
-        {"backslash", "bundles\\x"},
-        {"NUL", std::string("bundles/x\0y", 11)},
+        {"backslash", "Android\\x"},
+        {"NUL", std::string("Android/x\0y", 11)},
+        {"the player's maps", "tmp/mapdatas.bytes"},
+        {"the save", "tmp/tmp.trn"},
+        {"the local list", "localFileListConfig.bytes"},
+        {"the bundle folder", "Android"},
+        {"a folder below it", "Android/sub/"},
+        {"an empty step", "Android//x"},
+        {"a dot step", "Android/./x"},
     };
     // The device's folder sits one level down, so an escape up from it would land in data.
     engine::Directories::Configure(data / "device", {});
