@@ -26,8 +26,8 @@ namespace {
 
 using GameLogic::Data::GameGlobalData;
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content/bundles";
+// The source root comes from the build: __FILE__ is relative when ccache rewrites paths.
+const std::filesystem::path kContent = std::filesystem::path(WX_SOURCE_DIR) / "content/bundles";
 
 std::string ShippedFile(const std::string& relative) {
     return wx_test::ReadFile((kContent / relative).string());

@@ -34,9 +34,10 @@ namespace {
 
 constexpr const char* kIslandPath = "scenes/main/island.json";
 
-// The template's source in the content folder (this file is tests/game/scenery/...).
+// The template's source in the content folder (the source root comes from the build: __FILE__
+// is relative when ccache rewrites paths).
 std::string IslandSource() {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path() / "../../..";
+    const std::filesystem::path root = WX_SOURCE_DIR;
     std::ifstream in(root / "content/scenes/main/island.json");
     std::stringstream text;
     text << in.rdbuf();
