@@ -110,6 +110,27 @@ const std::string& NameOf(const std::string& path) {
     return it == state.pathToName.end() ? kNone : it->second;
 }
 
+// The asset of a kind that an entry of a loaded bundle gives, decoded once per loading. Its
+// decoder may ask for other entries of the same bundle (a sprite set's picture).
+std::shared_ptr<const void> AssetOf(LoadedBundle& bundle, const std::string& lowered, std::string_view asked,
+                                    std::type_index type) {
+    auto key = std::make_pair(type, lowered);
+    auto cached = bundle.assets.find(key);
+    if (cached != bundle.assets.end())
+        return cached->second;
+    if (!bundle.archive->Contains(lowered))
+        throw AssetLoadError(fmt::format("the content bundle '{}' does not hold the resource '{}'",
+                                         bundle.path, std::string(asked)));
+    const std::vector<std::uint8_t> bytes = bundle.archive->Read(lowered);
+    AssetSource source{lowered, bundle.path, bytes,
+                       [&bundle](std::string_view sibling, std::type_index kind) {
+                           return AssetOf(bundle, std::string(sibling), sibling, kind);
+                       }};
+    std::shared_ptr<const void> asset = AssetDecoders::DecodeErased(type, source);
+    bundle.assets.emplace(std::move(key), asset);
+    return asset;
+}
+
 }  // namespace
 
 std::shared_ptr<const void> AssetBundleLoader::LoadErased(const engine::Object* owner,
@@ -134,17 +155,7 @@ std::shared_ptr<const void> AssetBundleLoader::LoadErased(const engine::Object* 
     }
 
     // The bundle map may have grown while the dependencies loaded; the bundle itself has not moved.
-    auto key = std::make_pair(type, lowered);
-    auto cached = bundle.assets.find(key);
-    if (cached != bundle.assets.end())
-        return cached->second;
-    if (!bundle.archive->Contains(lowered))
-        throw AssetLoadError(fmt::format("the content bundle '{}' does not hold the resource '{}'", path,
-                                         std::string(resource)));
-    const std::vector<std::uint8_t> bytes = bundle.archive->Read(lowered);
-    std::shared_ptr<const void> asset = AssetDecoders::DecodeErased(type, AssetSource{lowered, path, bytes});
-    bundle.assets.emplace(std::move(key), asset);
-    return asset;
+    return AssetOf(bundle, lowered, resource, type);
 }
 
 void AssetBundleLoader::setReferenceObject(const engine::Object* owner, std::string_view resource) {

@@ -33,9 +33,9 @@ public:
     AssetBundleLoader() = delete;
 
     // The asset `resource` as a T (TextAsset, engine::ObjectTemplate, engine::Texture2D,
-    // engine::AudioClip, or any kind with a registered decoder), with `owner` (or none) recorded
-    // as a user of its bundle and of the bundles it depends on. Within one loading of a bundle
-    // the same resource and kind give the same object.
+    // engine::AudioClip, UI::TextureAtals, or any kind with a registered decoder), with `owner` (or none)
+    // recorded as a user of its bundle and of the bundles it depends on. Within one loading of a bundle the
+    // same resource and kind give the same object.
     //
     // Throws AssetLoadError naming the path when no bundle holds the resource, when a bundle file
     // is missing or damaged (the failure is not remembered: the next call reads the file again),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -15,6 +16,7 @@
 #include "engine/render/Texture2D.hpp"
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/assets/TextAsset.hpp"
+#include "framework/widgets/TextureAtals.hpp"
 
 namespace GameLib::Assets {
 namespace {
@@ -50,6 +52,30 @@ std::shared_ptr<engine::Texture2D> DecodeTexture(const AssetSource& source) {
     return texture;
 }
 
+// A sprite set's picture is its description's "texture", a name relative to the description's
+// folder; bundles hold lower-case paths.
+std::shared_ptr<UI::TextureAtals> DecodeSpriteSet(const AssetSource& source) {
+    const nlohmann::json root = nlohmann::json::parse(source.text(), nullptr, false);
+    if (root.is_discarded() || !root.is_object())
+        throw AssetLoadError("a sprite set is a JSON object");
+    const auto texture = root.find("texture");
+    if (texture == root.end() || !texture->is_string() || texture->get<std::string>().empty())
+        throw AssetLoadError("a sprite set names its picture in \"texture\"");
+    std::string picture = texture->get<std::string>();
+    for (char& c : picture)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    const std::size_t slash = source.resource.rfind('/');
+    if (slash != std::string_view::npos)
+        picture = std::string(source.resource.substr(0, slash + 1)) + picture;
+    std::shared_ptr<engine::Texture2D> atlas = source.Sibling<engine::Texture2D>(picture);
+    try {
+        return UI::TextureAtals::FromJson(std::move(atlas), source.text(), std::string(source.resource));
+    } catch (const std::runtime_error& e) {
+        throw AssetLoadError(e.what());
+    }
+}
+
 using Registry =
     std::unordered_map<std::type_index, std::function<std::shared_ptr<const void>(const AssetSource&)>>;
 
@@ -80,6 +106,7 @@ Registry& WithBuiltIns() {
         AddBuiltIn<engine::AudioClip>(registry, [](const AssetSource& source) {
             return engine::AudioClip::Decode(std::string(source.resource), source.bytes);
         });
+        AddBuiltIn<UI::TextureAtals>(registry, &DecodeSpriteSet);
         return true;
     }();
     (void)once;
@@ -115,6 +142,14 @@ std::shared_ptr<const void> AssetDecoders::DecodeErased(std::type_index type, co
     if (!asset)
         throw AssetLoadError(fmt::format("cannot load {}: the entry is not of that kind", where()));
     return asset;
+}
+
+std::shared_ptr<const void> AssetDecoders::DecodeSibling(const AssetSource& source, std::string_view resource,
+                                                         std::type_index type) {
+    if (!source.sibling)
+        throw AssetLoadError(fmt::format("cannot load '{}' beside '{}': the entry was not read from a bundle",
+                                         resource, source.resource));
+    return source.sibling(resource, type);
 }
 
 }  // namespace GameLib::Assets

@@ -115,7 +115,15 @@ void AudioManager::playEffect(std::string_view key, std::function<void()> onComp
     // The row's volume times the sound volume: the row keeps its balance against the others.
     voice->SetVolume(row.Volume() * soundVolume);
     voice->SetPitch(1.0f);
-    std::shared_ptr<engine::AudioClip> clip = getAudioClip(row);
+    std::shared_ptr<engine::AudioClip> clip;
+    try {
+        clip = getAudioClip(row);
+    } catch (...) {
+        // The failure reaches the caller, but whoever waits for the callback must not wait for ever.
+        if (onComplete)
+            Task(waitSeconds(0.0f, std::move(onComplete)));
+        throw;
+    }
     voice->SetClip(clip);
     voice->SetLoop(row.Loop());
     voice->SetMute(!enableSound);
@@ -125,8 +133,9 @@ void AudioManager::playEffect(std::string_view key, std::function<void()> onComp
         voice->Play();
     addReference(clip);
 
-    if (onComplete && clip)
-        Task(waitSeconds(clip->length(), std::move(onComplete)));
+    // Without a clip the wait is over at once: the callback comes at the next routine step.
+    if (onComplete)
+        Task(waitSeconds(clip ? clip->length() : 0.0f, std::move(onComplete)));
 }
 
 std::shared_ptr<engine::AudioClip> AudioManager::getAudioClip(const Row& acc) {

@@ -36,6 +36,9 @@ public:
     static void init();
     static void reset();
     static void OnUpdate(double deltaTime);
+    // `onComplete` comes after the clip's length in game time, even when the sound was stopped,
+    // and at the next routine step when no clip loads (also when the loader's failure is thrown
+    // on to the caller). Plays that are refused (sound off, interval, voice limit) never call it.
     static void playEffect(std::string_view key, std::function<void()> onComplete = nullptr, int limit = 0);
     static void stopEffect(std::string_view key);
     static void toggleAudio(bool enableBgMusic, bool enableEffectSound);

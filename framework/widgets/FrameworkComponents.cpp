@@ -2,6 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.hpp"
 #include "engine/ui/UiActions.hpp"
+#include "framework/input/InputControlHelper.hpp"
+#include "framework/input/InputIgnoreObject.hpp"
 #include "framework/widgets/ColorPick.hpp"
 #include "framework/widgets/ColorPickClick.hpp"
 #include "framework/widgets/ExtendedInputModule.hpp"
@@ -40,6 +42,10 @@ void RegisterFrameworkComponents() {
     engine::ComponentRegistry::Register<MeshImage>("MeshImage");
     engine::ComponentRegistry::Register<LanguageText>("LanguageText");
     engine::ComponentRegistry::Register<ExtendedInputModule>("ExtendedInputModule");
+    // Input: the screen elements pointers pass through to the gestures, and the object that
+    // drives the input manager when the frame loop does not.
+    engine::ComponentRegistry::Register<GameInput::InputIgnoreObject>("InputIgnoreObject");
+    engine::ComponentRegistry::Register<GameInput::InputControlHelper>("InputControlHelper");
     RegisterColorPickAction("OnStaurationClick", &ColorPick::OnStaurationClick);
     RegisterColorPickAction("OnHueClick", &ColorPick::OnHueClick);
     engine::UiActions::Register<ColorPick>(

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/RenderFieldTraits.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/Graphic.hpp"
 
@@ -28,7 +29,10 @@ public:
     template <class Fields>
     static void DeclareFields(Fields& fields) {
         DeclareGraphicFields<MeshImage>(fields);
-        fields.Add("Postion", &MeshImage::Postion).Add("Rotation", &MeshImage::Rotation);
+        fields.Add("Postion", &MeshImage::Postion)
+            .Add("Rotation", &MeshImage::Rotation)
+            .Add("texture", &MeshImage::texture)
+            .Add("mesh", &MeshImage::mesh);
     }
 };
 

@@ -6,10 +6,16 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/BundleManifest.hpp"
 #include "engine/assets/FileList.hpp"
+#include "engine/host/Directories.hpp"
+#include "engine/math/Color32.hpp"
+#include "engine/render/Texture2D.hpp"
+#include "framework/assets/AssetBundleLoader.hpp"
+#include "framework/widgets/TextureAtals.hpp"
 #include "tests/content/ContentFixture.hpp"
 #include "tools/pack/BundleList.hpp"
 #include "tools/pack/Packer.hpp"
@@ -152,6 +158,70 @@ TEST(Packer, AMissingSourceFailsNamingTheListLine) {
     } catch (const PackError& error) {
         EXPECT_NE(std::string(error.what()).find("bundles.txt:8"), std::string::npos) << error.what();
     }
+}
+
+// A sprite set as tools/atlaspack leaves it: a 4x2 picture, red on the left, blue on the right.
+void AddSpriteSet(ContentFixture& fixture, const std::string& json) {
+    fixture.AddSource("image/IconAtlas.png",
+                      RenderSprite("size 4 2\nfill #ff0000ff\nrect 2 0 2 2 #0000ffff\n", "s"));
+    fixture.AddSource("image/IconAtlas.json", json);
+    fixture.bundleList += "bundle image\nassets/gamelogic/res/image/iconatlas.asset image/IconAtlas.json\n";
+}
+
+constexpr const char* kIconAtlas = R"({"texture": "IconAtlas.png", "sprites": [
+    {"name": "11", "x": 0, "y": 0, "w": 2, "h": 2}, {"name": "12", "x": 2, "y": 0, "w": 2, "h": 2}]})";
+
+TEST(Packer, ASpriteSetGoesInWithItsPictureAndTheGameLoadsIt) {
+    ContentFixture fixture;
+    AddSpriteSet(fixture, kIconAtlas);
+    const fs::path assets = fixture.Pack();
+    const engine::FileList list = engine::FileList::ParseRemote(ReadText(assets / kRemoteFileListName));
+    ASSERT_NE(list.Find("image"), nullptr);
+    EXPECT_EQ(list.Find("image")->resources,
+              (std::vector<std::string>{"assets/gamelogic/res/image/iconatlas.asset",
+                                        "assets/gamelogic/res/image/iconatlas.png"}));
+
+    // The game reads bundles from its data folder; the packed folder serves as one.
+    engine::Directories::Configure(assets.string(), assets.string());
+    GameLib::Assets::AssetBundleLoader::Clear();
+    GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(list);
+    const auto atlas = GameLib::Assets::AssetBundleLoader::Load<GameLib::UI::TextureAtals>(
+        nullptr, "assets/gamelogic/res/image/iconAtlas.asset");
+    GameLib::Assets::AssetBundleLoader::Clear();
+    ASSERT_EQ(atlas->len(), 2);
+    const auto blue = atlas->getSpriteByName("12");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->texture()->GetPixel32(static_cast<int>(blue->rect().x), 0),
+              engine::Color32(0, 0, 255, 255));
+    EXPECT_EQ(atlas->getSpriteByName("11")->texture()->GetPixel32(0, 1), engine::Color32(255, 0, 0, 255));
+}
+
+TEST(Packer, ASpriteSetThatCannotBeDrawnFailsNamingTheListLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"texture": "IconAtlas.png", "sprites": [{"name": "11", "x": 3, "y": 0, "w": 2, "h": 2}]})",
+         "places the sprite \"11\" outside its 4x2 picture"},
+        {R"({"texture": "Missing.png", "sprites": []})", "'Missing.png', which cannot be read"},
+        {R"({"texture": "../IconAtlas.png", "sprites": []})", "must be a plain file name"},
+        {R"({"sprites": []})", "names no picture"},
+        {R"({"texture": "IconAtlas.png", "sprites": [{"x": 0, "y": 0, "w": 1, "h": 1}]})", "without a name"},
+    };
+    for (const auto& [json, expected] : cases) {
+        SCOPED_TRACE(json);
+        ContentFixture fixture;
+        AddSpriteSet(fixture, json);
+        try {
+            fixture.Pack();
+            ADD_FAILURE() << "packed";
+        } catch (const PackError& error) {
+            EXPECT_NE(std::string(error.what()).find("bundles.txt:9"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+    // The picture's resource path is taken by another entry.
+    ContentFixture fixture;
+    AddSpriteSet(fixture, kIconAtlas);
+    fixture.bundleList += "assets/gamelogic/res/image/iconatlas.png image/IconAtlas.png\n";
+    EXPECT_THROW(fixture.Pack(), PackError);
 }
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {

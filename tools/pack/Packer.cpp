@@ -1,7 +1,9 @@
 #include "tools/pack/Packer.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -9,6 +11,7 @@
 #include "engine/assets/BundleManifest.hpp"
 #include "tools/pack/BundleList.hpp"
 #include "tools/pack/Sha256.hpp"
+#include "tools/pack/SpriteSetSource.hpp"
 #include "tools/pack/SpriteSource.hpp"
 #include "tools/pack/ToneSource.hpp"
 #include "tools/pack/ZipBundle.hpp"
@@ -56,23 +59,30 @@ void WriteFileIfChanged(const fs::path& path, std::string_view bytes) {
     ReplaceIfChanged(path, temp);
 }
 
-std::string EntryBytes(const BundleEntry& entry, const PackOptions& options, const std::string& listName) {
+// The archive entries one list entry becomes: one, or two for a sprite set (its picture).
+std::vector<ZipEntry> EntriesOf(const BundleEntry& entry, const PackOptions& options,
+                                const std::string& listName) {
     const std::string where = listName + ":" + std::to_string(entry.line);
     const bool generated = entry.source.rfind(kBuildSourcePrefix, 0) == 0;
     const fs::path path = generated ? options.generated / entry.source.substr(kBuildSourcePrefix.size())
                                     : options.sources / entry.source;
+    if (EndsWith(entry.resource, ".asset")) {
+        if (!EndsWith(entry.source, ".json"))
+            throw PackError(where + ": a .asset resource is a sprite set, packed from its .json description");
+        return SpriteSetEntries(entry.resource, path, where);
+    }
     std::string bytes = ReadFile(path, "named on " + where);
     if (EndsWith(entry.source, ".tone")) {
         if (!EndsWith(entry.resource, ".wav"))
             throw PackError(where + ": a .tone source becomes a .wav resource");
-        return RenderTone(bytes, path.string());
+        return {{entry.resource, RenderTone(bytes, path.string())}};
     }
     if (EndsWith(entry.source, ".sprite")) {
         if (!EndsWith(entry.resource, ".png"))
             throw PackError(where + ": a .sprite source becomes a .png resource");
-        return RenderSprite(bytes, path.string());
+        return {{entry.resource, RenderSprite(bytes, path.string())}};
     }
-    return bytes;
+    return {{entry.resource, std::move(bytes)}};
 }
 
 // Packs one archive and returns the SHA-256 of the file as it now stands.
@@ -117,13 +127,31 @@ engine::FileList Pack(const PackOptions& options) {
     engine::BundleManifest manifest;
     std::vector<engine::FileListRecord> records;
     std::set<fs::path> keep;
+    // Every resource with the list line that made it: a sprite set's picture must not take a
+    // path that the list, or another set, gives to something else.
+    std::map<std::string, int> lineOf;
+    for (const BundleDefinition& definition : bundles)
+        for (const BundleEntry& entry : definition.entries)
+            lineOf.emplace(entry.resource, entry.line);
     for (const BundleDefinition& definition : bundles) {
         std::vector<ZipEntry> entries;
         engine::FileListRecord record{definition.name, folder + "/" + definition.name, {}, {}};
         for (const BundleEntry& entry : definition.entries) {
-            entries.push_back({entry.resource, EntryBytes(entry, options, listName)});
-            record.resources.push_back(entry.resource);
+            for (ZipEntry& made : EntriesOf(entry, options, listName)) {
+                if (made.name != entry.resource) {
+                    const auto [other, added] = lineOf.emplace(made.name, entry.line);
+                    if (!added)
+                        throw PackError(listName + ":" + std::to_string(entry.line) +
+                                        ": the sprite set's picture '" + made.name +
+                                        "' is also the resource of line " + std::to_string(other->second));
+                }
+                entries.push_back(std::move(made));
+            }
         }
+        std::sort(entries.begin(), entries.end(),
+                  [](const ZipEntry& a, const ZipEntry& b) { return a.name < b.name; });
+        for (const ZipEntry& entry : entries)
+            record.resources.push_back(entry.name);
         const fs::path file = (options.out / record.path).lexically_normal();
         record.hashCode = PackArchive(file, entries);
         keep.insert(file);

@@ -16,6 +16,7 @@
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/assets/TextAsset.hpp"
+#include "framework/widgets/TextureAtals.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
 
 namespace wx_test {
@@ -48,6 +49,10 @@ std::string WavBytes(std::uint32_t frames) {
            u32(16000) + u16(2) + u16(16) + "data" + u32(dataBytes) + std::string(dataBytes, '\0');
 }
 
+// A sprite set as tools/atlaspack writes it: the picture's name keeps its letter case.
+constexpr const char* kIconAtlas = R"({"texture": "IconAtlas.png", "sprites": [
+    {"name": "11", "x": 0, "y": 0, "w": 1, "h": 1}, {"name": "12", "x": 1, "y": 0, "w": 1, "h": 1}]})";
+
 // Bundles stored under the data folder as the content update leaves them, with the loader's maps
 // built from their list. "effects" needs "materials", which needs "shaders".
 class LoaderTest : public ::testing::Test {
@@ -68,6 +73,12 @@ protected:
                   "media.ab",
                   {{"assets/gamelogic/res/ui/icon.png", PngBytes(scratch)},
                    {"assets/gamelogic/res/sound/click.wav", WavBytes(800)}},
+                  {}})
+            .Add({"sprites",
+                  "sprites.ab",
+                  {{"assets/gamelogic/res/image/iconatlas.asset", kIconAtlas},
+                   {"assets/gamelogic/res/image/iconatlas.png", PngBytes(scratch)},
+                   {"assets/gamelogic/res/image/lost.asset", R"({"texture": "gone.png", "sprites": []})"}},
                   {}});
         list = tree.Write();
         AssetBundleLoader::convertResPathToAssetBundlePath(list);
@@ -105,6 +116,32 @@ TEST_F(LoaderTest, EachBuiltInKindIsDecodedFromItsEntry) {
     EXPECT_EQ(icon->GetPixel32(0, 0), engine::Color32(255, 0, 0, 255));
     EXPECT_EQ(icon->GetPixel32(1, 0), engine::Color32(0, 0, 255, 128));
     EXPECT_FLOAT_EQ(click->length(), 0.1f);
+}
+
+TEST_F(LoaderTest, ASpriteSetComesWithThePictureItsBundleHoldsBesideIt) {
+    auto& owner = Owner("Shop");
+    auto atlas = AssetBundleLoader::Load<GameLib::UI::TextureAtals>(
+        &owner, "Assets/GameLogic/Res/Image/IconAtlas.asset");
+
+    ASSERT_EQ(atlas->len(), 2);
+    const auto blue = atlas->getSpriteByName("12");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(blue->rect().x, 1.0f);
+    EXPECT_EQ(blue->texture()->GetPixel32(1, 0), engine::Color32(0, 0, 255, 128));
+    EXPECT_EQ(blue->texture(),
+              AssetBundleLoader::Load<engine::Texture2D>(&owner, "assets/gamelogic/res/image/iconatlas.png"))
+        << "the picture is the one the bundle hands out";
+    EXPECT_EQ(AssetBundleLoader::Load<GameLib::UI::TextureAtals>(
+                  nullptr, "assets/gamelogic/res/image/iconatlas.asset"),
+              atlas);
+
+    try {
+        AssetBundleLoader::Load<GameLib::UI::TextureAtals>(&owner, "assets/gamelogic/res/image/lost.asset");
+        FAIL() << "a sprite set without its picture loaded";
+    } catch (const AssetLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("assets/gamelogic/res/image/gone.png"), std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(LoaderTest, ALaterKindPlugsInWithItsOwnDecoder) {

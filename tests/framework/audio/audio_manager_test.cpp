@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.hpp"
 #include "engine/core/Log.hpp"
@@ -212,6 +214,34 @@ TEST_F(AudioManagerTest, TheCompletionCallbackComesAfterTheClipsLengthEvenWhenSt
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_TRUE(done);
+}
+
+// A caller that waits for the callback must not wait for ever because the clip did not load:
+// it then comes at the next frame, whether the loader gave none or failed.
+TEST_F(AudioManagerTest, TheCompletionCallbackComesAtTheNextFrameWhenNoClipLoads) {
+    config.Add("absent");
+    const std::vector<std::pair<const char*, AudioManager::ClipLoader>> loaders = {
+        {"gives none", [](const std::string&, engine::GameObject&) { return nullptr; }},
+        {"fails",
+         [](const std::string& path, engine::GameObject&) -> std::shared_ptr<engine::AudioClip> {
+             throw std::runtime_error("no content holds " + path);
+         }},
+    };
+    for (const auto& [what, loader] : loaders) {
+        SCOPED_TRACE(what);
+        AudioManager::clipLoader = loader;
+        int calls = 0;
+        try {
+            AudioManager::playEffect("absent", [&] { ++calls; });
+        } catch (const std::runtime_error&) {
+            // A failing loader still reaches the caller; the callback comes all the same.
+        }
+        EXPECT_EQ(calls, 0) << "never from inside playEffect";
+        Frame();
+        Frame();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(Holding("absent"), 0) << "the voice is free again";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.hpp"
+#include "engine/assets/ObjectTemplate.hpp"
 #include "engine/render/Mesh.hpp"
+#include "engine/render/RenderAssets.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/ui/Image.hpp"
@@ -161,11 +163,32 @@ TEST(MeshImageTest, TurnsMovesAndScalesTheMeshIntoTheRectangle) {
     EXPECT_EQ(out.indices().size(), 3u);
 }
 
-TEST(FrameworkComponentsTest, TemplatesCanNameTheWidgetsAndThePickerActions) {
+TEST(MeshImageTest, TheMeshAndTheTextureComeFromTheTemplateAndWriteBack) {
+    UiTestScene ui;
+    RegisterFrameworkComponents();
+    const auto layout = engine::ObjectTemplate::Parse(R"({"name": "Model", "components": [
+        {"type": "RectTransform"},
+        {"type": "MeshImage", "mesh": "quad", "texture": "builtin:white", "Postion": [1, 2, 3]}]})",
+                                                      "model.json");
+    engine::GameObject& made = layout->Instantiate(ui.world, &ui.root());
+    const auto* image = made.GetComponent<MeshImage>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->mesh, nullptr);
+    EXPECT_FALSE(image->mesh->vertices().empty());
+    EXPECT_EQ(image->texture, engine::RenderAssets::LoadTexture("builtin:white"));
+    EXPECT_EQ(image->mainTexture(), image->texture);
+
+    const nlohmann::json written = engine::ObjectTemplate::Write(made)["components"][1];
+    EXPECT_EQ(written["mesh"], "quad");
+    EXPECT_EQ(written["texture"], "builtin:white");
+}
+
+TEST(FrameworkComponentsTest, TemplatesCanNameTheWidgetsTheInputMarkersAndThePickerActions) {
     RegisterFrameworkComponents();
     RegisterFrameworkComponents();
-    for (const char* name : {"UIList", "UIListItem", "UIPage", "UIPageItem", "UIAnimation", "ColorPick",
-                             "ColorPickClick", "MeshImage", "LanguageText", "ExtendedInputModule"})
+    for (const char* name :
+         {"UIList", "UIListItem", "UIPage", "UIPageItem", "UIAnimation", "ColorPick", "ColorPickClick",
+          "MeshImage", "LanguageText", "ExtendedInputModule", "InputIgnoreObject", "InputControlHelper"})
         EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
 }
 
