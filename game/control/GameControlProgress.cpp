@@ -128,7 +128,6 @@ void GameControl::Start() {
     readGameProgress();
     EventCenter::dispatchEvent(GameLogic::Data::GameLogicEventConst::readGameProgressComplete);
     GameLib::View::UIManager::openUI(std::string(UIName::mainui));
-    // The display hero comes with the heroes; with none built there is nothing to show.
 }
 
 void GameControl::readGameProgress() {

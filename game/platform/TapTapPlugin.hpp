@@ -9,7 +9,7 @@
 // holder logs the platform side's messages before it forwards them here.
 class TapTapPlugin final : public IPlatformSDK {
 public:
-    // Dispatched with no data when a login succeeds; nothing listens to it yet.
+    // Dispatched with no data when a login succeeds.
     static constexpr const char* kLoginSuccessEvent = "loginSuccess";
 
     TapTapPlugin() = default;

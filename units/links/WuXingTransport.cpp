@@ -75,13 +75,9 @@ void WuXingTransport::unlockWuXingLevel(int lv) {
     WuXingLevelLock.at(EntryOf(WuXingLevelLock, lv, "tower level")) = 1;
 }
 
-void WuXingTransport::towerChange() {
-    // The link search walks the running level's tower index; it comes with the towers.
-}
+void WuXingTransport::towerChange() {}
 
-void WuXingTransport::clear() {
-    // The lines and rings of a layout come with the link search; until then there are none.
-}
+void WuXingTransport::clear() {}
 
 void WuXingTransport::save(GameLogic::Data::WuXingSD& sd) const {
     Store(SameAttributeLock, sd.Same());
