@@ -7,6 +7,24 @@
 
 namespace engine {
 
+namespace {
+
+// The graphics drawn on a widget (its icon, its label) dim with it when it is disabled; a widget
+// inside it shows its own state, so its part of the tree is left to it.
+void TintDrawnOn(const Transform& parent, const Graphic* target, const Color& tint) {
+    for (Transform* child : parent.children()) {
+        GameObject& object = child->gameObject();
+        if (object.GetComponent<Selectable>() != nullptr)
+            continue;
+        for (Graphic* graphic : object.GetComponents<Graphic>())
+            if (graphic != target)
+                graphic->SetRendererTint(tint);
+        TintDrawnOn(*child, target, tint);
+    }
+}
+
+}  // namespace
+
 void Selectable::Awake() {
     RequireRectTransform(gameObject());
     if (!targetGraphic_)
@@ -61,7 +79,10 @@ void Selectable::ApplyState() {
     if (!target)
         return;
     const SelectionState state = isActiveAndEnabled() ? currentSelectionState() : SelectionState::Normal;
-    if (transition_ == SelectableTransition::ColorTint) {
+    const bool tinted = transition_ == SelectableTransition::ColorTint;
+    TintDrawnOn(gameObject().transform(), target,
+                tinted && state == SelectionState::Disabled ? disabledColor : Color::white);
+    if (tinted) {
         const Color* colors[] = {&normalColor, &highlightedColor, &pressedColor, &selectedColor,
                                  &disabledColor};
         target->SetRendererTint(*colors[static_cast<int>(state)]);

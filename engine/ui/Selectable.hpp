@@ -33,7 +33,9 @@ struct EnumNames<SelectableTransition> {
 };
 
 // Base of the widgets a pointer works (Button, Toggle, Slider, InputField). A widget that is not
-// interactable draws its disabled look and takes no pointer events: they go to its parents.
+// interactable draws its disabled look and takes no pointer events: they go to its parents. With
+// the colour tint, the disabled colour also tints the graphics drawn on it (icon, label), except
+// those of widgets inside it.
 // State changes apply at once (no fade), so a test sees the look of the frame it caused.
 class Selectable : public Behaviour,
                    public IPointerDownHandler,

@@ -18,6 +18,7 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/text/TextComponents.hpp"
+#include "engine/text/TextMesh.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/game/map/MapFixture.hpp"
@@ -60,17 +61,75 @@ TEST_F(MapTemplatesTest, TheButtonTemplateTheMapAsksForIsOneTheContentValidatorC
     EXPECT_NE(std::find(paths.begin(), paths.end(), GameLogic::Data::TemplatePath::levelBtn), paths.end());
 }
 
-TEST_F(MapTemplatesTest, TheShippedMapHasItsFiveRowsWhereTheMainCameraLooks) {
+// A box on the screen, in pixels.
+struct ScreenBox {
+    float x0, y0, x1, y1;
+    bool Overlaps(const ScreenBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// Where the main camera shows a square of `size` world units facing it, centred at `at`.
+ScreenBox Seen(const engine::Camera& camera, const engine::Vector3& at, float width, float height) {
+    const engine::Vector3 c = camera.WorldToScreenPoint(at);
+    const float perUnit = camera.WorldToScreenPoint(at + engine::Vector3(0.0f, 1.0f, 0.0f)).y - c.y;
+    return {c.x - width * perUnit / 2.0f, c.y - height * perUnit / 2.0f, c.x + width * perUnit / 2.0f,
+            c.y + height * perUnit / 2.0f};
+}
+
+// Seen from the main scene's camera at 1280x720 with 25 maps, every number is tall enough to
+// read (a digit is about 0.7 of the em) and no number, star or lock covers another button's
+// number or its own.
+TEST_F(MapTemplatesTest, TwentyFiveButtonsAreReadableFromTheMainCamera) {
+    engine::RenderScene scene;
+    scene.SetScreenSize(1280, 720);
+    engine::GameObject& eye = world.CreateGameObject("Main Camera");
+    eye.transform().SetPosition({0.0f, 30.0f, 110.0f});
+    eye.transform().SetLocalEulerAngles({15.0f, 180.0f, 0.0f});
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(60.0f);
+
+    SetMaps(25);
+    // Map 24 is the open one, map 25 shows its lock.
+    for (std::int32_t id = 1; id <= 23; ++id)
+        GameGlobalData::addLevelStar(id, 3);
     GameMap& map = ShippedMap();
+    Frame();
     ASSERT_EQ(map.BtnTransforms.size(), 5u);
-    for (std::size_t r = 0; r < 5; ++r) {
-        SCOPED_TRACE(r);
-        ASSERT_TRUE(map.BtnTransforms[r]);
-        const engine::Vector3 at = map.BtnTransforms[r]->position();
-        EXPECT_FLOAT_EQ(at.x, 20.0f);
-        EXPECT_FLOAT_EQ(at.y, 0.0f);
-        EXPECT_FLOAT_EQ(at.z, 24.0f - 12.0f * static_cast<float>(r));
-        EXPECT_TRUE(map.BtnTransforms[r]->IsChildOf(map.transform())) << "rows hide with the map";
+    for (const auto& row : map.BtnTransforms) {
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->IsChildOf(map.transform())) << "rows hide with the map";
+        EXPECT_FLOAT_EQ(row->position().y, 0.0f) << "rows stand on the plateau";
+    }
+
+    std::vector<ScreenBox> numbers, marks;
+    for (std::int32_t id = 1; id <= 25; ++id) {
+        SCOPED_TRACE(id);
+        LevelBtn* button = Button(map, id);
+        ASSERT_NE(button, nullptr);
+        engine::TextMesh& text = *button->nameText;
+        const float scale = text.transform().lossyScale().y;
+        const float em = text.characterSize() * scale;
+        const ScreenBox number =
+            Seen(camera, text.transform().position(), text.worldSize().x * scale, 0.72f * em);
+        EXPECT_GE(number.y1 - number.y0, 24.0f) << "digits this many pixels tall";
+        EXPECT_GT(number.x0, 0.0f);
+        EXPECT_LT(number.x1, 1280.0f);
+        numbers.push_back(number);
+        const auto addMark = [&](const engine::GameObject& mark, float size) {
+            const float s = mark.transform().lossyScale().y * size;
+            marks.push_back(Seen(camera, mark.transform().position(), s, s));
+        };
+        for (const auto& star : button->stars)
+            if (star->activeSelf())
+                addMark(*star, 0.9f * 1.42f);  // a square turned 45 degrees
+        if (button->isLocked())
+            addMark(*button->lockObj, 1.7f);  // body and shackle
+    }
+    EXPECT_EQ(marks.size(), 23u * 3u + 1u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j)
+            EXPECT_FALSE(numbers[i].Overlaps(numbers[j])) << "numbers of maps " << i + 1 << " and " << j + 1;
+        for (std::size_t m = 0; m < marks.size(); ++m)
+            EXPECT_FALSE(numbers[i].Overlaps(marks[m])) << "the number of map " << i + 1 << " and mark " << m;
     }
 }
 

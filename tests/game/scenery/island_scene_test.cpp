@@ -98,14 +98,21 @@ TEST_F(IslandSceneTest, HasItsAnimalsAndSkyAndLeavesTheButtonGroundFlatAndClear)
     EXPECT_NEAR(top.extents.x, 60.0f, 2.0f);
 
     // Above y = 0, nothing of the island stands where the level buttons go or the hero stands.
-    const engine::Bounds buttons(engine::Vector3(12.0f, 5.0f, 0.0f), engine::Vector3(20.0f, 9.9f, 52.0f));
+    // The buttons stand in three tiers: two rows side by side in front, two in the middle, one
+    // at the back (each box: the tier's pedestals with their stars and numbers).
+    const engine::Bounds buttonTiers[] = {
+        engine::Bounds(engine::Vector3(10.0f, 5.0f, 46.0f), engine::Vector3(57.0f, 9.9f, 5.0f)),
+        engine::Bounds(engine::Vector3(13.5f, 5.0f, 22.0f), engine::Vector3(69.0f, 9.9f, 7.0f)),
+        engine::Bounds(engine::Vector3(6.5f, 5.0f, -16.0f), engine::Vector3(46.8f, 9.9f, 7.5f))};
     const engine::Bounds hero(engine::Vector3(0.0f, 5.0f, 0.0f), engine::Vector3(12.0f, 9.9f, 12.0f));
     for (const engine::MeshRenderer* renderer : renderers) {
         if (Under(renderer->transform(), "Sky") || Under(renderer->transform(), "Seagulls"))
             continue;  // far off or high above
         const engine::Bounds b = renderer->bounds();
-        EXPECT_FALSE(b.Intersects(buttons))
-            << renderer->gameObject().name() << " stands among the level buttons";
+        for (const engine::Bounds& tier : buttonTiers)
+            EXPECT_FALSE(b.Intersects(tier))
+                << renderer->gameObject().name() << " stands among the level buttons at x " << b.center.x
+                << ", z " << b.center.z;
         EXPECT_FALSE(b.Intersects(hero)) << renderer->gameObject().name() << " stands on the hero's spot";
     }
 }
