@@ -1,5 +1,6 @@
 #include "framework/assets/AssetBundleConst.hpp"
 
+#include "engine/core/StaticResets.hpp"
 #include "engine/host/Directories.hpp"
 
 #ifndef WX_SETTING_CONTENT_SERVER_URL
@@ -37,3 +38,14 @@ std::string_view AssetBundleConst::userAgentProduct() {
 }
 
 }  // namespace GameLib::Assets
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::Assets::AssetBundleConst", [] {
+        GameLib::Assets::AssetBundleConst::editorLoadAssetBundle = false;
+        GameLib::Assets::AssetBundleConst::cdnPath = WX_SETTING_CONTENT_SERVER_URL;
+    });
+
+}  // namespace

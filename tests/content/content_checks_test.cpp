@@ -1,6 +1,8 @@
 // The validator's rules, each shown to catch the fault it is for on a small packed fixture.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,11 @@ struct TableFault {
     std::function<void(ContentFixture&)> change;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const TableFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentChecksFault : public ::testing::TestWithParam<TableFault> {};
 
@@ -119,6 +126,11 @@ struct PackedFault {
     std::function<void(const std::filesystem::path& assets)> change;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const PackedFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentChecksPackedFault : public ::testing::TestWithParam<PackedFault> {};
 

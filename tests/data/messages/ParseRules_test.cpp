@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/Protobuf/ConfigProtobuf.pb.hpp"
 #include "data/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "data/wire/ParseError.hpp"
@@ -169,6 +171,11 @@ struct MalformedInput {
     const char* name;
     const char* hex;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const MalformedInput& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedInputTest : public testing::TestWithParam<MalformedInput> {};
 

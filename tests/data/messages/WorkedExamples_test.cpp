@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "data/Protobuf/ConfigProtobuf.pb.hpp"
 #include "data/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "framework/net/protobuf/ProtobufProtocol.pb.hpp"
@@ -26,6 +28,11 @@ struct WorkedExample {
     std::string written;  // what the message writes
     std::string input;    // what is parsed; empty: the written bytes
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const WorkedExample& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class T>
 std::function<std::unique_ptr<GameLib::Wire::IMessage>()> Make(std::function<void(T&)> fill) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
@@ -132,6 +134,11 @@ struct BrokenCase {
     float bgV;
     float soundV;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameDataBrokenInput : public ::testing::TestWithParam<BrokenCase> {};
 

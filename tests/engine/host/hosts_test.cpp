@@ -17,6 +17,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Primitives.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -103,7 +104,8 @@ TEST(HeadlessHostTest, AFailedRunEndsAfterThatFrameNonZeroWithTheFirstMessageAnd
 }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    static const wx_test::TempDir scripts{"wx-host-scripts"};
+    const std::string path = scripts / name;
     FILE* file = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), file);
     std::fclose(file);

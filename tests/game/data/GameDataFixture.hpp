@@ -84,16 +84,9 @@ public:
 // need), a stepped world whose real time the game clock follows, and a fixed local clock.
 class GameDataFixture : public ::testing::Test {
 protected:
-    // Reset before the derived fixtures' members exist, so that their event probes stay
-    // subscribed.
-    GameDataFixture() { Reset(); }
+    GameDataFixture() { GameLogic::Data::GameGlobalData::setPBData(&pb); }
 
     void SetUp() override { GameLib::Utils::LocalEnvironment::Override(&localClock); }
-    void TearDown() override {
-        GameLib::Utils::LocalEnvironment::Override(nullptr);
-        GameLogic::Data::GameGlobalData::ResetForTests();
-        GameLib::Event::EventCenter::clearup();
-    }
 
     // A fresh run: the model forgotten, no listeners, this fixture's config holder in use.
     void Reset() {
