@@ -102,14 +102,13 @@ TEST(StartupChain, ASaveWrittenByOneRunIsPrintableAndRestoredByTheNext) {
     EXPECT_EQ(second.output.find(freshProgress), std::string::npos) << "the second run restores the save";
 }
 
-// The desktop host in a hidden window, driven by a script of taps; its last frame is saved.
-GameRun RunWindowed(const fs::path& data, const std::string& script, const fs::path& screenshot) {
+// The headless host driven by a script of taps: frames at a fixed step, as fast as they run.
+GameRun RunWithTaps(const fs::path& data, const std::string& script) {
     const fs::path scriptPath = data / "taps.script";
     std::ofstream(scriptPath) << script;
-    return wx_test::RunProcess(Quote(WX_GAME_EXECUTABLE) + " --frames 900 --data-dir " +
+    return wx_test::RunProcess(Quote(WX_GAME_EXECUTABLE) + " --headless --frames 900 --data-dir " +
                                Quote(data.string()) + " --assets-dir " + Quote(WX_ASSETS_DIR) +
-                               " --input-script " + Quote(scriptPath.string()) + " --screenshot " +
-                               Quote(screenshot.string()));
+                               " --input-script " + Quote(scriptPath.string()));
 }
 
 // Taps the main menu's settings button, then one language of the settings screen, then quits.
@@ -121,6 +120,8 @@ std::string SwitchLanguageScript(int x, int y) {
            "after \"screenOpened:setui\" +40 quit\n";
 }
 
+// The screens' own tests draw both languages; this one shows that the real executable's taps
+// reach the settings and that each run's choice is saved and restored by the next.
 TEST(StartupChain, ThePlayerSwitchesToEnglishThenArabicInTheSettingsAndTheSaveFollows) {
     const wx_test::TempDir dataDir{"wx-startup-languages-data"};
     const fs::path data = dataDir.path();
@@ -129,23 +130,15 @@ TEST(StartupChain, ThePlayerSwitchesToEnglishThenArabicInTheSettingsAndTheSaveFo
         int x, y;  // the language's toggle on the settings screen
     };
     const Switch switches[] = {{"en", 387, 440}, {"ar", 387, 152}};
-    std::vector<std::string> pictures;
     for (const Switch& s : switches) {
         SCOPED_TRACE(s.language);
-        const fs::path picture =
-            fs::path(WX_TEST_OUTPUT_DIR) / (std::string("settings_") + s.language + ".png");
-        fs::remove(picture);
-        const GameRun run = RunWindowed(data, SwitchLanguageScript(s.x, s.y), picture);
+        const GameRun run = RunWithTaps(data, SwitchLanguageScript(s.x, s.y));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        ASSERT_TRUE(fs::exists(picture)) << run.output;
-        std::ifstream in(picture, std::ios::binary);
-        pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         const GameRun dump =
             wx_test::RunProcess(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
         EXPECT_NE(dump.output.find(std::string("langKey: \"") + s.language + "\""), std::string::npos)
             << dump.output;
     }
-    EXPECT_NE(pictures[0], pictures[1]) << "the two languages look the same";
 }
 
 struct BrokenStep {
