@@ -8,6 +8,7 @@
 #include "data/store/DataManager.hpp"
 #include "data/store/DefaultConfigKey.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/host/Directories.hpp"
 #include "engine/host/Game.hpp"
 #include "framework/assets/AssetBundleConst.hpp"
@@ -113,3 +114,15 @@ void GameFramework::reset() {
 }
 
 }  // namespace GameLib
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Startup, "GameLib::GameFramework", [] {
+        GameLib::GameFramework::reset();
+        GameLib::GameFramework::time = 0.0;
+        GameLib::GameFramework::isUpdate = false;
+    });
+
+}  // namespace

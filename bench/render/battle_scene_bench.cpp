@@ -20,7 +20,7 @@
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/Primitives.hpp"
 #include "engine/render/RenderScene.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace {
 

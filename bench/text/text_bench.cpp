@@ -11,7 +11,7 @@
 #include "engine/text/TextDraw.hpp"
 #include "engine/text/TextEngine.hpp"
 #include "engine/text/Utf8.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace {
 

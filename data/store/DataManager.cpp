@@ -7,6 +7,7 @@
 
 #include "data/store/LanguageType.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/host/Directories.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/utils/LibUtil.hpp"
@@ -103,3 +104,18 @@ std::optional<std::string> DataManager::getDefaultConfigValueByKey(std::string_v
 }
 
 }  // namespace GameLib::Data
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Data, "GameLib::Data::DataManager", [] {
+        using GameLib::Data::DataManager;
+        DataManager::clear();
+        DataManager::langKey = "zh";
+        DataManager::defaultConfig = {};
+        DataManager::sd.reset();
+        DataManager::gd.reset();
+    });
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "engine/input/Input.hpp"
+#include "engine/core/StaticResets.hpp"
 
 namespace engine {
 namespace {
@@ -21,3 +22,11 @@ InputSource& Input::source() {
 }
 
 }  // namespace engine
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset = engine::StaticResets::Register(
+    engine::StaticLayer::Engine, "engine::Input", [] { engine::Input::SetSource(nullptr); });
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/StaticResets.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "engine/text/TextEngine.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -250,3 +251,12 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
 }
 
 }  // namespace engine
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Engine, "engine::Text",
+                                   [] { engine::Text::SetLanguage(engine::TextLanguage::English); });
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSprites.hpp"
 
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/render/RenderAssets.hpp"
 #include "engine/render/Sprite.hpp"
 
@@ -50,3 +51,11 @@ void SpriteRef::Set(std::shared_ptr<Sprite> sprite) {
 }
 
 }  // namespace engine
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset = engine::StaticResets::Register(
+    engine::StaticLayer::Engine, "engine::UiSprites", [] { engine::UiSprites::SetLoader(nullptr); });
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/BundleManifest.hpp"
 #include "engine/assets/FileList.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/host/Directories.hpp"
 
 #ifndef WX_SETTING_CONTENT_SERVER_URL
@@ -61,3 +62,14 @@ std::string_view AssetBundleConst::userAgentProduct() {
 }
 
 }  // namespace GameLib::Assets
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::Assets::AssetBundleConst", [] {
+        GameLib::Assets::AssetBundleConst::editorLoadAssetBundle = false;
+        GameLib::Assets::AssetBundleConst::cdnPath = WX_SETTING_CONTENT_SERVER_URL;
+    });
+
+}  // namespace

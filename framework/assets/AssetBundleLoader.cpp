@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "framework/assets/AssetBundleConst.hpp"
 #include "framework/assets/AssetLoadError.hpp"
 #include "framework/assets/BundleArchive.hpp"
@@ -273,3 +274,12 @@ const engine::BundleManifest& AssetBundleLoader::manifest() {
 }
 
 }  // namespace GameLib::Assets
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::Assets::AssetBundleLoader",
+                                   [] { GameLib::Assets::AssetBundleLoader::Clear(); });
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "engine/assets/BundleManifest.hpp"
 #include "engine/core/AtomicFile.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "framework/assets/AssetBundleConst.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/assets/Sha256.hpp"
@@ -435,3 +436,18 @@ void AssetBundleUpdate::SaveLocalList() {
 }
 
 }  // namespace GameLib::Assets
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::Assets::AssetBundleUpdate", [] {
+        using GameLib::Assets::AssetBundleUpdate;
+        AssetBundleUpdate::reset();
+        AssetBundleUpdate::remotePath = "remoteFileListConfig.bytes";
+        AssetBundleUpdate::localPath = "localFileListConfig.bytes";
+        AssetBundleUpdate::switchWebClient = false;
+        AssetBundleUpdate::settings = {};
+    });
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/core/World.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 
@@ -69,3 +70,12 @@ std::size_t EffectPool::PooledCount(std::string_view key) {
 }
 
 }  // namespace GameLib::GameEntity
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::GameEntity::EffectPool",
+                                   [] { GameLib::GameEntity::EffectPool::clear(); });
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Routine.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/core/World.hpp"
 #include "framework/device/ScalabilityMgr.hpp"
 #include "framework/thread/Task.hpp"
@@ -271,3 +272,20 @@ void AudioManager::removeReference(const std::shared_ptr<engine::AudioClip>& cli
 }
 
 }  // namespace GameLib::Audio
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::Audio::AudioManager", [] {
+        using GameLib::Audio::AudioManager;
+        AudioManager::reset();
+        AudioManager::configs = nullptr;
+        AudioManager::clipLoader = nullptr;
+        AudioManager::enableSound = true;
+        AudioManager::enableMusic = true;
+        AudioManager::soundVolume = 1.0f;
+        AudioManager::musicVolume = 1.0f;
+    });
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "framework/utils/LibUtil.hpp"
 
 namespace GameLib {
@@ -144,3 +145,11 @@ AssetQuality ScalabilityMgr::GetAssetQuality() {
 }
 
 }  // namespace GameLib
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset = engine::StaticResets::Register(
+    engine::StaticLayer::Framework, "GameLib::ScalabilityMgr", [] { GameLib::ScalabilityMgr::Reset(); });
+
+}  // namespace

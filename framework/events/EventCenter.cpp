@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "engine/core/StaticResets.hpp"
 
 namespace GameLib::Event {
 namespace {
@@ -102,3 +103,12 @@ std::size_t EventCenter::listenerCount(EventName eventName) {
 }
 
 }  // namespace GameLib::Event
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::FrameworkCore, "GameLib::Event::EventCenter",
+                                   [] { GameLib::Event::EventCenter::clearup(); });
+
+}  // namespace

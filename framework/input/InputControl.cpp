@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/StaticResets.hpp"
 #include "engine/core/World.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/math/Mathf.hpp"
@@ -279,3 +280,12 @@ Finger& InputControl::GetMouseFingerData(std::int32_t id, engine::TouchPhase pha
 }
 
 }  // namespace GameLib::GameInput
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::GameInput::InputControl",
+                                   [] { GameLib::GameInput::InputControl::reset(); });
+
+}  // namespace

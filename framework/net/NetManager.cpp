@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/net/ClientSocket/GameClient.hpp"
 #include "framework/net/ClientSocket/GameSocketEvent.hpp"
@@ -103,3 +104,14 @@ void NetManager::pbEvent(std::string_view eventName, const Event::EventData& dat
 }
 
 }  // namespace GameLib::Net
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::Net::NetManager", [] {
+        GameLib::Net::NetManager::reset();
+        GameLib::Net::NetManager::GameSocketStatsCallBack = nullptr;
+    });
+
+}  // namespace

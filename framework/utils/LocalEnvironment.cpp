@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include "engine/core/StaticResets.hpp"
 
 namespace GameLib::Utils {
 namespace {
@@ -48,3 +49,12 @@ std::string SystemEnvironment::LocaleName() const {
 }
 
 }  // namespace GameLib::Utils
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::FrameworkCore, "GameLib::Utils::LocalEnvironment",
+                                   [] { GameLib::Utils::LocalEnvironment::Override(nullptr); });
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/math/Vector2.hpp"
@@ -167,3 +168,16 @@ void UIManager::reset() {
 }
 
 }  // namespace GameLib::View
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::View::UIManager", [] {
+        using GameLib::View::UIManager;
+        UIManager::reset();
+        UIManager::UiPathsConfig = nullptr;
+        UIManager::languageKeySetter = nullptr;
+    });
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "framework/view/UIView.hpp"
 
+#include "engine/core/StaticResets.hpp"
 #include "framework/audio/AudioManager.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/net/NetManager.hpp"
@@ -43,3 +44,12 @@ void UIView::playSound(std::string_view key) {
 }
 
 }  // namespace GameLib::View
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Framework, "GameLib::View::UIView",
+                                   [] { GameLib::View::UIView::configDataLookup = nullptr; });
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include "data/store/DefaultConfigKey.hpp"
 #include "data/store/StorageData.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/core/World.hpp"
 #include "framework/events/EventCenter.hpp"
@@ -258,3 +259,12 @@ void GameControl::ResetForTests() {
 }
 
 }  // namespace GameLogic::Control
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Game, "GameLogic::Control::GameControl",
+                                   [] { GameLogic::Control::GameControl::ResetForTests(); });
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "data/store/DataManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/utils/LocalEnvironment.hpp"
 #include "game/control/GameControl.hpp"
@@ -488,3 +489,12 @@ void GameGlobalData::ResetForTests() {
 }
 
 }  // namespace GameLogic::Data
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Game, "GameLogic::Data::GameGlobalData",
+                                   [] { GameLogic::Data::GameGlobalData::ResetForTests(); });
+
+}  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/StaticResets.hpp"
 
 namespace GameLogic::Control {
 namespace {
@@ -168,3 +169,12 @@ void EffectManager::ResetForTests() {
 }
 
 }  // namespace GameLogic::Control
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Game, "GameLogic::Control::EffectManager",
+                                   [] { GameLogic::Control::EffectManager::ResetForTests(); });
+
+}  // namespace

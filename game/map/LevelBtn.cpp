@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/StaticResets.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
@@ -71,3 +72,12 @@ void LevelBtn::OnPointerClick(const engine::PointerEventData& eventData) {
 }
 
 }  // namespace GameLogic::Game
+
+namespace {
+
+// A fresh process's state, for the test runner's reset after each test.
+[[maybe_unused]] const bool kStaticsReset =
+    engine::StaticResets::Register(engine::StaticLayer::Game, "GameLogic::Game::LevelBtn",
+                                   [] { GameLogic::Game::LevelBtn::onPlay = nullptr; });
+
+}  // namespace

@@ -25,19 +25,6 @@ std::string Bytes(const GameLib::Wire::IMessage& message) {
 
 }  // namespace
 
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() /
-            ("wx-content-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1)));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 void WriteText(const fs::path& path, std::string_view text) {
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -72,9 +59,9 @@ GameLib::Data::LanguageConfig FullTextRow(const std::string& key) {
 }
 
 ContentFixture::ContentFixture()
-    : sources_(folder_.path() / "sources"),
-      generated_(folder_.path() / "generated"),
-      assets_(folder_.path() / "assets") {
+    : sources_(fs::path(folder_.path()) / "sources"),
+      generated_(fs::path(folder_.path()) / "generated"),
+      assets_(fs::path(folder_.path()) / "assets") {
     defaultConfig =
         "cdnPath=local\neditorLoadCND=false\npbPath=assets/gamelogic/res/config/pb.bytes\ngameProVersion=1\n";
     bundleList =
@@ -105,10 +92,10 @@ void ContentFixture::AddSource(const std::string& relativePath, std::string_view
 }
 
 fs::path ContentFixture::Pack() {
-    WriteText(folder_.path() / "bundles.txt", bundleList);
+    WriteText(fs::path(folder_.path()) / "bundles.txt", bundleList);
     WriteText(generated_ / "pb.bytes", Bytes(configs));
     WriteText(generated_ / "mapdatas.bytes", Bytes(maps));
-    ContentPack::Pack({folder_.path() / "bundles.txt", sources_, generated_, assets_});
+    ContentPack::Pack({fs::path(folder_.path()) / "bundles.txt", sources_, generated_, assets_});
     WriteText(assets_ / "defaultConfig.bytes", defaultConfig);
     return assets_;
 }

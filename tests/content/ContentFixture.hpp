@@ -7,21 +7,9 @@
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "tests/content/ContentChecks.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace ContentCheck {
-
-// A private folder under the system's temporary directory, removed with all it holds.
-class TempFolder final {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 void WriteText(const std::filesystem::path& path, std::string_view text);
 std::string ReadText(const std::filesystem::path& path);
@@ -49,7 +37,7 @@ public:
     Problems PackAndValidate();
 
 private:
-    TempFolder folder_;
+    wx_test::TempDir folder_{"wx-content"};
     std::filesystem::path sources_;
     std::filesystem::path generated_;
     std::filesystem::path assets_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -28,6 +29,11 @@ struct TableFault {
     std::function<void(ContentFixture&)> change;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const TableFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentChecksFault : public ::testing::TestWithParam<TableFault> {};
 
@@ -122,6 +128,11 @@ struct PackedFault {
     std::function<void(const std::filesystem::path& assets)> change;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const PackedFault& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContentChecksPackedFault : public ::testing::TestWithParam<PackedFault> {};
 

@@ -1,6 +1,8 @@
 // The packer: what it refuses, what it writes, and that an unchanged rebuild changes nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
@@ -37,6 +39,11 @@ struct RefusedList {
     const char* list;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const RefusedList& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BundleListRefusal : public ::testing::TestWithParam<RefusedList> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -89,6 +91,11 @@ struct LanguageCase {
     const char* name;
     const char* key;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SystemLanguageCases : public LibUtilClockTest, public ::testing::WithParamInterface<LanguageCase> {};
 

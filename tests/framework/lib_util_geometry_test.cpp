@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -40,6 +42,13 @@ struct SectorCase {
     bool inside;
 };
 
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const SectorCase& c, std::ostream* os) {
+    *os << "{"
+        << "point: " << ::testing::PrintToString(c.point) << ", "
+        << "inside: " << ::testing::PrintToString(c.inside) << "}";
+}
+
 class PointInSectorCases : public ::testing::TestWithParam<SectorCase> {};
 
 TEST_P(PointInSectorCases, TestsDistanceThenHalfTheOpeningAngle) {
@@ -63,6 +72,13 @@ struct BandCase {
     Vector3 point;
     bool inside;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << "{"
+        << "point: " << ::testing::PrintToString(c.point) << ", "
+        << "inside: " << ::testing::PrintToString(c.inside) << "}";
+}
 
 class PointInRectCases : public ::testing::TestWithParam<BandCase> {};
 

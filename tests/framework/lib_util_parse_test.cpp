@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -21,6 +23,14 @@ struct BoolCase {
     bool expected;
 };
 
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BoolCase& c, std::ostream* os) {
+    *os << "{"
+        << "text: " << ::testing::PrintToString(c.text) << ", "
+        << "defaultValue: " << ::testing::PrintToString(c.defaultValue) << ", "
+        << "expected: " << ::testing::PrintToString(c.expected) << "}";
+}
+
 class ParseBoolCases : public ::testing::TestWithParam<BoolCase> {};
 
 TEST_P(ParseBoolCases, TakesOnlyTheExactSpellings) {
@@ -39,6 +49,13 @@ struct IntCase {
     Text text;
     std::int32_t expected;  // with the default 7
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const IntCase& c, std::ostream* os) {
+    *os << "{"
+        << "text: " << ::testing::PrintToString(c.text) << ", "
+        << "expected: " << ::testing::PrintToString(c.expected) << "}";
+}
 
 class ParseIntCases : public ::testing::TestWithParam<IntCase> {};
 
@@ -60,6 +77,13 @@ struct FloatCase {
     Text text;
     double expected;  // with the default 2.5
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << "{"
+        << "text: " << ::testing::PrintToString(c.text) << ", "
+        << "expected: " << ::testing::PrintToString(c.expected) << "}";
+}
 
 class ParseFloatCases : public ::testing::TestWithParam<FloatCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -15,6 +17,13 @@ struct AmountCase {
     double value;
     const char* text;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const AmountCase& c, std::ostream* os) {
+    *os << "{"
+        << "value: " << ::testing::PrintToString(c.value) << ", "
+        << "text: " << ::testing::PrintToString(c.text) << "}";
+}
 
 class ShortAmountText : public ::testing::TestWithParam<AmountCase> {};
 
@@ -54,6 +63,13 @@ struct TimeCase {
     std::int32_t seconds;
     const char* text;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << "{"
+        << "seconds: " << ::testing::PrintToString(c.seconds) << ", "
+        << "text: " << ::testing::PrintToString(c.text) << "}";
+}
 
 class TimeText : public ::testing::TestWithParam<TimeCase> {};
 
@@ -99,6 +115,13 @@ struct SizeCase {
     std::int64_t size;
     const char* text;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << "{"
+        << "size: " << ::testing::PrintToString(c.size) << ", "
+        << "text: " << ::testing::PrintToString(c.text) << "}";
+}
 
 class FileSizeText : public ::testing::TestWithParam<SizeCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -264,6 +266,14 @@ struct PercentCase {
     float total;
     int percent;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const PercentCase& c, std::ostream* os) {
+    *os << "{"
+        << "current: " << ::testing::PrintToString(c.current) << ", "
+        << "total: " << ::testing::PrintToString(c.total) << ", "
+        << "percent: " << ::testing::PrintToString(c.percent) << "}";
+}
 
 class AccumulatorPercentTest : public ::testing::TestWithParam<PercentCase> {};
 

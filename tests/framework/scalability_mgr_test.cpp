@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/core/Log.hpp"
@@ -26,6 +28,11 @@ struct ProbeCase {
     DeviceDescription device;
     bool lowFill, lowCPU, lowMem, kindle, tegra, meets;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const ProbeCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 DeviceDescription With(void (*change)(DeviceDescription&)) {
     DeviceDescription d = Phone();

@@ -64,14 +64,13 @@ struct TestContent {
 // A world with a 1280 x 720 screen canvas and an event system, the data layer as start-up
 // leaves it (save store in a temporary data folder, config holder registered and serving
 // texts, screen paths and sounds), the screen manager's root, and the screen components
-// registered. Statics of the framework and the game are reset on both ends.
+// registered. The test runner resets the statics after each test.
 class ScreenFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
     void SetUp() override {
-        ResetStatics();
         engine::RegisterUiComponents();
         GameLib::UI::RegisterFrameworkComponents();
         GameLogic::RegisterGameComponents();
@@ -86,11 +85,6 @@ protected:
         };
         UIManager::languageKeySetter = [](const std::string& key) { DataManager::langKey = key; };
         UIManager::init();
-    }
-
-    void TearDown() override {
-        UIManager::reset();
-        ResetStatics();
     }
 
     // Packs the content into one bundle of tables and one of layouts, and registers the config
@@ -161,28 +155,6 @@ protected:
     }
     static std::string TextOf(const engine::GameObject& root, const std::string& path) {
         return Child(root, path).GetComponent<engine::Text>()->text();
-    }
-
-    static void ResetStatics() {
-        GameLib::Event::EventCenter::clearup();
-        UIManager::UiPathsConfig = nullptr;
-        UIManager::languageKeySetter = nullptr;
-        GameLib::View::UIView::configDataLookup = nullptr;
-        GameLib::Audio::AudioManager::reset();
-        GameLib::Audio::AudioManager::configs = nullptr;
-        GameLib::Audio::AudioManager::clipLoader = nullptr;
-        GameLib::Audio::AudioManager::enableSound = true;
-        GameLib::Audio::AudioManager::enableMusic = true;
-        GameLib::Audio::AudioManager::soundVolume = 1.0f;
-        GameLib::Audio::AudioManager::musicVolume = 1.0f;
-        DataManager::clear();
-        DataManager::langKey = "zh";
-        DataManager::defaultConfig = {};
-        DataManager::sd.reset();
-        DataManager::gd.reset();
-        GameLib::Assets::AssetBundleLoader::Clear();
-        GameLogic::Control::GameControl::ResetForTests();
-        GameLogic::Data::GameGlobalData::ResetForTests();
     }
 
     wx_test::TempDir data{"wx-screens"};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ struct StarCase {
     std::vector<std::pair<std::int32_t, std::int32_t>> stars;  // level id, best stars
     const char* shown;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const StarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MainUIStars : public MainUITest, public ::testing::WithParamInterface<StarCase> {};
 

@@ -48,8 +48,9 @@
 #include "screens/ScreenComponents.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/UIName.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenGl.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace ScreenTest {
 namespace {
@@ -123,27 +124,6 @@ protected:
         islandRect.SetSizeDelta(engine::Vector2(0.0f, 0.0f));
         island.AddComponent<engine::Image>().SetColor(engine::Color(0.36f, 0.55f, 0.38f, 1.0f));
         UIManager::init();
-        started = true;
-    }
-
-    void TearDown() override {
-        if (!started)
-            return;
-        UIManager::reset();
-        engine::UiSprites::SetLoader(nullptr);
-        engine::Text::SetLanguage(engine::TextLanguage::Chinese);
-        engine::Input::SetSource(nullptr);
-        GameLib::Event::EventCenter::clearup();
-        UIManager::languageKeySetter = nullptr;
-        GameLib::View::UIView::configDataLookup = nullptr;
-        GameLib::Audio::AudioManager::configs = nullptr;
-        DataManager::clear();
-        DataManager::langKey = "zh";
-        DataManager::sd.reset();
-        DataManager::gd.reset();
-        GameLib::Assets::AssetBundleLoader::Clear();
-        GameLogic::Control::GameControl::diamond = 0;
-        GameLogic::Data::GameGlobalData::ResetForTests();
     }
 
     void Step(int frames = 1) {
@@ -193,7 +173,6 @@ protected:
     engine::World world{clock};
     engine::InputSource input;
     std::shared_ptr<GameLogic::Data::PBData> holder;
-    bool started = false;
 };
 
 TEST_F(PackedScreensTest, EveryScreenKeyOpensFromThePackedContentAsAScreen) {

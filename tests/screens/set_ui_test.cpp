@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -77,6 +79,11 @@ struct OpeningCase {
     int languageEvents;  // dispatched by opening
     bool saves;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const OpeningCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SetUIOpening : public SetUITest, public ::testing::WithParamInterface<OpeningCase> {};
 

@@ -18,16 +18,8 @@ using GameLogic::Control::GameControl;
 
 class FrameLoopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        GameFramework::time = 0.0;
-        GameFramework::isUpdate = true;
-    }
-    void TearDown() override {
-        engine::Log::SetMinimumLevel(logLevel_);
-        GameFramework::isUpdate = false;
-        GameFramework::time = 0.0;
-        GameControl::ResetForTests();
-    }
+    void SetUp() override { GameFramework::isUpdate = true; }
+    void TearDown() override { engine::Log::SetMinimumLevel(logLevel_); }
 
     engine::LogLevel logLevel_ = engine::Log::MinimumLevel();
     engine::ManualClock clock_;

@@ -2,48 +2,32 @@
 // assets, with a fresh data directory, its log read back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-std::string Quote(const std::string& text) {
-    return "'" + text + "'";
-}
-
-GameRun RunTool(const std::string& command);
+using GameRun = wx_test::ProcessRun;
+using wx_test::Quote;
 
 GameRun RunGame(const fs::path& assets, const fs::path& data, int frames) {
-    return RunTool(Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " + std::to_string(frames) +
-                   " --assets-dir " + Quote(assets.string()) + " --data-dir " + Quote(data.string()));
-}
-
-fs::path FreshFolder(const std::string& name) {
-    std::random_device seed;
-    fs::path folder = fs::temp_directory_path() / ("wx-startup-" + name + "-" + std::to_string(seed()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    return wx_test::RunProcess(Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " +
+                               std::to_string(frames) + " --assets-dir " + Quote(assets.string()) +
+                               " --data-dir " + Quote(data.string()));
 }
 
 // A copy of the build's assets whose default configuration is rewritten by `edit`.
-fs::path AssetsWithConfig(const std::string& name, const std::function<std::string(std::string)>& edit) {
-    fs::path copy = FreshFolder(name + "-assets");
+fs::path AssetsWithConfig(const fs::path& copy, const std::function<std::string(std::string)>& edit) {
     fs::copy(WX_ASSETS_DIR, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::ifstream in(copy / "defaultConfig.bytes");
     std::stringstream text;
@@ -73,7 +57,8 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& li
 }
 
 TEST(StartupChain, BootsFromTheBuildsAssetsThroughEveryStepInOrder) {
-    const fs::path data = FreshFolder("boot-data");
+    const wx_test::TempDir dataDir{"wx-startup-boot-data"};
+    const fs::path data = dataDir.path();
     const GameRun run = RunGame(WX_ASSETS_DIR, data, 200);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run.output, {
@@ -94,32 +79,19 @@ TEST(StartupChain, BootsFromTheBuildsAssetsThroughEveryStepInOrder) {
     EXPECT_EQ(run.output.find("could not start"), std::string::npos) << run.output;
     // The quit at the end of the run saved the progress.
     EXPECT_TRUE(fs::exists(data / "tmp" / "tmp.trn")) << run.output;
-    fs::remove_all(data);
-}
-
-GameRun RunTool(const std::string& command) {
-    GameRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 TEST(StartupChain, ASaveWrittenByOneRunIsPrintableAndRestoredByTheNext) {
-    const fs::path data = FreshFolder("restore-data");
+    const wx_test::TempDir dataDir{"wx-startup-restore-data"};
+    const fs::path data = dataDir.path();
     const std::string freshProgress = "当前存档的版本号和当前游戏不符";
 
     const GameRun first = RunGame(WX_ASSETS_DIR, data, 300);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find(freshProgress), std::string::npos) << "a first run makes a fresh progress";
 
-    const GameRun dump = RunTool(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
+    const GameRun dump =
+        wx_test::RunProcess(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
     EXPECT_EQ(dump.exitCode, 0) << dump.output;
     EXPECT_NE(dump.output.find("langKey"), std::string::npos) << dump.output;
     EXPECT_NE(dump.output.find("version: \"1\""), std::string::npos) << dump.output;
@@ -128,16 +100,15 @@ TEST(StartupChain, ASaveWrittenByOneRunIsPrintableAndRestoredByTheNext) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("start-up: the game start"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find(freshProgress), std::string::npos) << "the second run restores the save";
-    fs::remove_all(data);
 }
 
-// The desktop host in a hidden window, driven by a script of taps; its last frame is saved.
-GameRun RunWindowed(const fs::path& data, const std::string& script, const fs::path& screenshot) {
+// The headless host driven by a script of taps: frames at a fixed step, as fast as they run.
+GameRun RunWithTaps(const fs::path& data, const std::string& script) {
     const fs::path scriptPath = data / "taps.script";
     std::ofstream(scriptPath) << script;
-    return RunTool(Quote(WX_GAME_EXECUTABLE) + " --frames 900 --data-dir " + Quote(data.string()) +
-                   " --assets-dir " + Quote(WX_ASSETS_DIR) + " --input-script " + Quote(scriptPath.string()) +
-                   " --screenshot " + Quote(screenshot.string()));
+    return wx_test::RunProcess(Quote(WX_GAME_EXECUTABLE) + " --headless --frames 900 --data-dir " +
+                               Quote(data.string()) + " --assets-dir " + Quote(WX_ASSETS_DIR) +
+                               " --input-script " + Quote(scriptPath.string()));
 }
 
 // Taps the main menu's settings button, then one language of the settings screen, then quits.
@@ -150,24 +121,19 @@ std::string SwitchLanguageScript(const std::string& language) {
            "after \"screenOpened:setui\" +40 quit\n";
 }
 
+// The screens' own tests draw both languages; this one shows that the real executable's taps
+// reach the settings and that each run's choice is saved and restored by the next.
 TEST(StartupChain, ThePlayerSwitchesToEnglishThenArabicInTheSettingsAndTheSaveFollows) {
-    const fs::path data = FreshFolder("languages-data");
-    const std::string languages[] = {"en", "ar"};
-    std::vector<std::string> pictures;
-    for (const std::string& language : languages) {
+    const wx_test::TempDir dataDir{"wx-startup-languages-data"};
+    const fs::path data = dataDir.path();
+    for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        const fs::path picture = fs::path(WX_TEST_OUTPUT_DIR) / ("settings_" + language + ".png");
-        fs::remove(picture);
-        const GameRun run = RunWindowed(data, SwitchLanguageScript(language), picture);
+        const GameRun run = RunWithTaps(data, SwitchLanguageScript(language));
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        ASSERT_TRUE(fs::exists(picture)) << run.output;
-        std::ifstream in(picture, std::ios::binary);
-        pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const GameRun dump = RunTool(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
+        const GameRun dump =
+            wx_test::RunProcess(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
         EXPECT_NE(dump.output.find("langKey: \"" + language + "\""), std::string::npos) << dump.output;
     }
-    EXPECT_NE(pictures[0], pictures[1]) << "the two languages look the same";
-    fs::remove_all(data);
 }
 
 struct BrokenStep {
@@ -190,16 +156,16 @@ TEST(StartupChain, ABrokenStepEndsTheRunNonZeroNamingTheStepAndSavesNothing) {
     };
     for (const BrokenStep& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path assets = AssetsWithConfig("broken", c.edit);
-        const fs::path data = FreshFolder("broken-data");
+        const wx_test::TempDir assetsDir{"wx-startup-broken-assets"};
+        const fs::path assets = AssetsWithConfig(assetsDir.path(), c.edit);
+        const wx_test::TempDir dataDir{"wx-startup-broken-data"};
+        const fs::path data = dataDir.path();
         const GameRun run = RunGame(assets, data, 200);
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("The game could not start"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.failedStep), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.cause), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(data / "tmp" / "tmp.trn")) << run.output;
-        fs::remove_all(assets);
-        fs::remove_all(data);
     }
 }
 
@@ -233,8 +199,10 @@ TEST(StartupChain, AStartUpThatCanNeverFinishEndsTheRunNonZeroWithTheReason) {
     };
     for (const EndlessStart& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path assets = AssetsWithConfig("endless", c.editConfig);
-        const fs::path data = FreshFolder("endless-data");
+        const wx_test::TempDir assetsDir{"wx-startup-endless-assets"};
+        const fs::path assets = AssetsWithConfig(assetsDir.path(), c.editConfig);
+        const wx_test::TempDir dataDir{"wx-startup-endless-data"};
+        const fs::path data = dataDir.path();
         c.spoil(assets, data);
         const GameRun run = RunGame(assets, data, 600);
         EXPECT_NE(run.exitCode, 0) << run.output;
@@ -242,8 +210,6 @@ TEST(StartupChain, AStartUpThatCanNeverFinishEndsTheRunNonZeroWithTheReason) {
         EXPECT_NE(run.output.find(c.cause), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("start-up: the content-ready callback"), std::string::npos) << run.output;
         EXPECT_FALSE(fs::exists(data / "tmp" / "tmp.trn")) << run.output;
-        fs::remove_all(assets);
-        fs::remove_all(data);
     }
 }
 

@@ -21,7 +21,8 @@
 #include "framework/assets/WebClientPro.hpp"
 #include "framework/thread/LoomQueue.hpp"
 #include "startup/UpdateProgressView.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
 #include "tests/framework/assets/ContentServer.hpp"
@@ -180,25 +181,18 @@ TEST_F(UpdateProgressViewTest, DrawsALegibleBarAtTheGamesSize) {
         ui_.Step();
         view_->Show(p.status);
         ui_.scene.Render(*backend);
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> rgba;
-        ASSERT_TRUE(backend->ReadPixels(width, height, rgba));
-        ASSERT_EQ(width, kWidth);
+        const wx_test::Frame frame = wx_test::ReadFrame(*backend);
+        ASSERT_EQ(frame.width, kWidth);
         EXPECT_TRUE(engine::SaveScreenshot(*backend, std::string(WX_TEST_OUTPUT_DIR) + "/" + p.file));
-        // Rows from the top; the bar is 600 wide at the centre, 3 of 8 filled.
-        const auto at = [&](int x, int yFromCentre) {
-            const int y = kHeight / 2 + yFromCentre;
-            const std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-            return std::vector<int>{px[0], px[1], px[2]};
-        };
+        // The bar is 600 wide at the centre, 3 of 8 filled.
+        const auto at = [&](int x, int yFromCentre) { return frame.At(x, kHeight / 2 + yFromCentre); };
         const int left = kWidth / 2 - 300;
-        const std::vector<int> filled = at(left + 100, 4);
-        const std::vector<int> empty = at(left + 500, 4);
-        const std::vector<int> corner = at(20, 340);
-        EXPECT_GT(filled[0], 200) << "the done part of the bar is bright";
-        EXPECT_LT(empty[0], 80) << "the part still to do is dark";
-        EXPECT_LT(corner[0], 30) << "the backdrop covers the window";
+        const engine::Color32 filled = at(left + 100, 4);
+        const engine::Color32 empty = at(left + 500, 4);
+        const engine::Color32 corner = at(20, 340);
+        EXPECT_GT(filled.r, 200) << "the done part of the bar is bright";
+        EXPECT_LT(empty.r, 80) << "the part still to do is dark";
+        EXPECT_LT(corner.r, 30) << "the backdrop covers the window";
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/math/Color32.hpp"
 #include "framework/widgets/TextureAtals.hpp"
+#include "tests/support/Process.hpp"
 
 namespace {
 
@@ -63,14 +64,9 @@ protected:
     }
 
     int Run(const std::string& arguments, std::string& output) const {
-        const std::string log = Path("run.log");
-        const int status =
-            std::system((std::string(WX_ATLASPACK) + " " + arguments + " > " + log + " 2>&1").c_str());
-        std::ifstream in(log);
-        std::ostringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        wx_test::ProcessRun run = wx_test::RunProcess(std::string(WX_ATLASPACK) + " " + arguments);
+        output = std::move(run.output);
+        return run.exitCode;
     }
 
     std::string ReadText(const std::string& path) const {

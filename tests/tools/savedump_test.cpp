@@ -10,26 +10,15 @@
 #include "data/store/GameData.hpp"
 #include "data/store/StorageData.hpp"
 #include "tests/data/store/TempDir.hpp"
+#include "tests/support/Process.hpp"
 #include "tools/savedump/SaveDump.hpp"
 
 namespace {
 
-struct RunResult {
-    int status;
-    std::string out;
-};
-
 // Runs savedump on `path`; its standard error goes to `errPath`.
-RunResult RunSavedump(const std::string& path, const std::string& errPath) {
-    const std::string command = std::string("'") + WX_SAVEDUMP + "' '" + path + "' 2>'" + errPath + "'";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe))
-        out.append(buffer, count);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+wx_test::ProcessRun RunSavedump(const std::string& path, const std::string& errPath) {
+    return wx_test::RunProcess(
+        wx_test::Quote(WX_SAVEDUMP) + " " + wx_test::Quote(path) + " 2>" + wx_test::Quote(errPath), false);
 }
 
 std::string ReadText(const std::string& path) {
@@ -80,8 +69,8 @@ protected:
 
 TEST_F(SavedumpTest, PrintsEveryFieldOfASaveTheGameWrote) {
     const std::string path = WriteSave();
-    const RunResult run = RunSavedump(path, dir / "err.txt");
-    EXPECT_EQ(run.status, 0);
+    const wx_test::ProcessRun run = RunSavedump(path, dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(ReadText(dir / "err.txt"), "");
     for (const char* line :
          {"sessionKey: \"s\\x01\"\n", "langKey: \"ja\"\n", "bgV (music volume): 0\n",
@@ -91,8 +80,8 @@ TEST_F(SavedumpTest, PrintsEveryFieldOfASaveTheGameWrote) {
           "  unlockTechnologyIds: 0\n", "    id 2, lv 0, star 4\n", "  unlockMonsterId: 2 [7, 9]\n",
           "    same: [1, 0, 0, 0, 1]\n    atob: []\n", "  unlockTowerId: 1 [1001]\n",
           "    id 5, buyCount 2\n"})
-        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\nin:\n" << run.out;
-    EXPECT_EQ(run.out.find("trailing"), std::string::npos);
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\nin:\n" << run.output;
+    EXPECT_EQ(run.output.find("trailing"), std::string::npos);
 }
 
 TEST_F(SavedumpTest, SaysClearlyWhenAFileDoesNotDecode) {
@@ -100,17 +89,17 @@ TEST_F(SavedumpTest, SaysClearlyWhenAFileDoesNotDecode) {
     std::vector<std::uint8_t> bytes = StoreTest::ReadBytes(path);
     bytes.resize(bytes.size() - 3);  // cut into the progress block
     StoreTest::WriteBytes(path, bytes);
-    const RunResult run = RunSavedump(path, dir / "err.txt");
-    EXPECT_EQ(run.status, 1);
+    const wx_test::ProcessRun run = RunSavedump(path, dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(ReadText(dir / "err.txt").find("does NOT decode: progress"), std::string::npos)
         << ReadText(dir / "err.txt");
-    EXPECT_NE(run.out.find("langKey: \"ja\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("progress: none"), std::string::npos) << run.out;
+    EXPECT_NE(run.output.find("langKey: \"ja\""), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("progress: none"), std::string::npos) << run.output;
 }
 
 TEST_F(SavedumpTest, AMissingFileIsAnError) {
-    const RunResult run = RunSavedump(dir / "absent.trn", dir / "err.txt");
-    EXPECT_EQ(run.status, 2);
+    const wx_test::ProcessRun run = RunSavedump(dir / "absent.trn", dir / "err.txt");
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(ReadText(dir / "err.txt").find("cannot open"), std::string::npos);
 }
 

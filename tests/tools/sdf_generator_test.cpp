@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Process.hpp"
 #include "tools/sdf/SdfGenerator.hpp"
 
 namespace sdf {
@@ -112,16 +113,11 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
     }
 
-    // Runs the tool with its standard output in a file; returns the exit status.
+    // Runs the tool; returns the exit status, with what it printed in `output`.
     int Run(const std::string& arguments, std::string& output) const {
-        const std::string log = Path("stdout.txt");
-        const int status =
-            std::system((std::string(WX_SDFGEN) + " " + arguments + " > " + log + " 2>&1").c_str());
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        wx_test::ProcessRun run = wx_test::RunProcess(std::string(WX_SDFGEN) + " " + arguments);
+        output = std::move(run.output);
+        return run.exitCode;
     }
 };
 

@@ -75,25 +75,11 @@ inline GameLib::Data::Configs Tables() {
 class PBDataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         engine::Directories::Configure(data.path(), assets.path());
         wx_test::WriteFile(assets / "defaultConfig.bytes", "");
         GameLib::Data::DataManager::init(data.path(), assets.path());
         SetContent(Bytes(Tables()), Bytes(Maps({1, 2, 3})));
     }
-    void TearDown() override { Reset(); }
-
-    void Reset() {
-        holder.reset();
-        GameLib::Data::DataManager::clear();
-        GameLib::Data::DataManager::langKey = "zh";
-        GameLib::Data::DataManager::defaultConfig = {};
-        GameLib::Assets::AssetBundleLoader::Clear();
-        GameLib::Audio::AudioManager::configs = nullptr;
-        GameLib::Audio::AudioManager::musicVolume = 1;
-        GameLib::Audio::AudioManager::soundVolume = 1;
-    }
-
     // Packs the bundle anew with these bytes for the config tables and the built-in map data.
     // `more` adds further resources (path, bytes) to the same bundle.
     void SetContent(const std::string& tables, const std::string& builtInMaps,

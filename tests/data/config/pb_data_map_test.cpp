@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +30,11 @@ struct MapFileCase {
     bool fileStays;                   // the map file is still there, unchanged
     bool movedAside;                  // the map file is now mapdatas.bytes.bad
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const MapFileCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class MapFileTest : public PBDataFixture, public ::testing::WithParamInterface<MapFileCase> {};
 

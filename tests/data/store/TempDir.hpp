@@ -9,32 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.hpp"
+
 namespace StoreTest {
 
-// A fresh directory under the system's temporary folder, removed with everything in it.
-class TempDir final {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wx-store-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using TempDir = wx_test::TempDir;
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 
@@ -24,6 +26,11 @@ struct LineCase {
     const char* text;
     Definitions expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConfigLineRules : public ::testing::TestWithParam<LineCase> {};
 

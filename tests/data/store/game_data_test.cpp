@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -158,8 +160,9 @@ struct BrokenCase {
     float soundV;
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* out) {
-    *out << c.name;
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class GameDataBrokenInput : public ::testing::TestWithParam<BrokenCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,14 @@ struct Point {
     float t;
     float expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const Point& c, std::ostream* os) {
+    *os << "{"
+        << "ease: " << ::testing::PrintToString(c.ease) << ", "
+        << "t: " << ::testing::PrintToString(c.t) << ", "
+        << "expected: " << ::testing::PrintToString(c.expected) << "}";
+}
 
 class EaseValues : public ::testing::TestWithParam<Point> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -155,6 +157,13 @@ struct BadTemplate {
     const char* json;
     const char* mustMention;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BadTemplate& c, std::ostream* os) {
+    *os << "{"
+        << "json: " << ::testing::PrintToString(c.json) << ", "
+        << "mustMention: " << ::testing::PrintToString(c.mustMention) << "}";
+}
 
 class BadTemplateTest : public ObjectTemplateTest, public ::testing::WithParamInterface<BadTemplate> {};
 

@@ -16,6 +16,8 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/support/TempDir.hpp"
+
 namespace engine {
 namespace {
 
@@ -28,18 +30,6 @@ std::string ReadText(const std::string& path) {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "wx-atomic-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        target = dir + "/save.bin";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir, ignored);
-    }
-
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir))
@@ -48,8 +38,9 @@ protected:
         return names;
     }
 
-    std::string dir;
-    std::string target;
+    wx_test::TempDir folder{"wx-atomic"};
+    const std::string dir = folder.path();
+    const std::string target = dir + "/save.bin";
 };
 
 TEST_F(AtomicFileTest, WritesANewFileAndReplacesAnOldOneLeavingNothingElse) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -86,6 +88,14 @@ struct SpanCase {
     float timeScale;
     float seconds;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const SpanCase& c, std::ostream* os) {
+    *os << "{"
+        << "delta: " << ::testing::PrintToString(c.delta) << ", "
+        << "timeScale: " << ::testing::PrintToString(c.timeScale) << ", "
+        << "seconds: " << ::testing::PrintToString(c.seconds) << "}";
+}
 
 class RoutineSecondsTest : public RoutineWaitTest, public ::testing::WithParamInterface<SpanCase> {};
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/host/Directories.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -40,8 +41,8 @@ TEST(DirectoriesTest, AssetsComeFromTheOverrideThenAnInstalledCopyThenTheBuildTr
 }
 
 TEST(DirectoriesTest, TheDataDirectoryIsCreatedOnlyWhenAskedAndAFileInTheWayIsReported) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "wx_directories_test";
-    std::filesystem::remove_all(root);
+    const wx_test::TempDir folder{"wx-directories"};
+    const std::filesystem::path root = std::filesystem::path(folder.path()) / "root";
     Directories::Configure((root / "a" / "b").string(), "/assets");
     EXPECT_EQ(Directories::assetsPath(), "/assets");
     EXPECT_FALSE(std::filesystem::exists(root)) << "configuring creates nothing";
@@ -57,7 +58,6 @@ TEST(DirectoriesTest, TheDataDirectoryIsCreatedOnlyWhenAskedAndAFileInTheWayIsRe
     LogCapture log;
     EXPECT_FALSE(Directories::EnsurePersistentDataPath());
     EXPECT_TRUE(log.Contains("--data-dir"));
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

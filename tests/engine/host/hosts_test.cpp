@@ -19,6 +19,7 @@
 #include "engine/render/Primitives.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -115,7 +116,8 @@ TEST(HeadlessHostTest, AFailedRunEndsAfterThatFrameNonZeroWithTheFirstMessageAnd
 }
 
 std::string WriteScript(const std::string& name, const std::string& text) {
-    std::string path = (std::filesystem::temp_directory_path() / name).string();
+    static const wx_test::TempDir scripts{"wx-host-scripts"};
+    const std::string path = scripts / name;
     FILE* file = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), file);
     std::fclose(file);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -312,6 +314,13 @@ struct BadLine {
     const char* text;
     const char* message;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << "{"
+        << "text: " << ::testing::PrintToString(c.text) << ", "
+        << "message: " << ::testing::PrintToString(c.message) << "}";
+}
 
 class ScriptErrors : public ::testing::TestWithParam<BadLine> {};
 

@@ -4,7 +4,7 @@
 
 #include "engine/math/Bounds.hpp"
 #include "engine/math/Rect.hpp"
-#include "tests/engine/math/MathAssertions.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {

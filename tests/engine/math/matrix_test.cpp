@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/math/MathAssertions.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/math/Ray.hpp"
-#include "tests/engine/math/MathAssertions.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/engine/math/MathAssertions.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/math/Vector2.hpp"
 #include "engine/math/Vector3.hpp"
 #include "engine/math/Vector4.hpp"
-#include "tests/engine/math/MathAssertions.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {

@@ -11,15 +11,13 @@
 #include "engine/render/Mesh.hpp"
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/Primitives.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {
 
-::testing::AssertionResult Near(Vector3 a, Vector3 b, float tolerance = 1e-4f) {
-    if (Vector3::Approximately(a, b, tolerance))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") is not (" << b.x
-                                         << ", " << b.y << ", " << b.z << ")";
+::testing::AssertionResult Near(Vector3 a, Vector3 b) {
+    return test::Near(a, b, 1e-4f);
 }
 
 class RaycastTest : public ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/TempDir.hpp"
 
 namespace engine {
 namespace {
@@ -44,16 +48,6 @@ void UseDefaultDispositions() {
 
 class CrashReporterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::path(::testing::TempDir()) / "crash-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dataDir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dataDir_, ignored);
-    }
-
     // Runs `crash` in a forked child with the reporter started; returns the wait status. The
     // child has an alarm as a deadline, so a hung child fails the test by SIGALRM.
     int RunCrashingChild(const std::function<void()>& crash, bool debugMode = false,
@@ -106,7 +100,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::string dataDir_;
+    wx_test::TempDir folder_{"crash-test"};
+    const std::string dataDir_ = folder_.path();
 };
 
 // What every report holds, whatever ended the process.
@@ -127,6 +122,11 @@ struct RaisedSignal {
     int signal;
     const char* name;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const RaisedSignal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CrashReporterSignalTest : public CrashReporterTest,
                                 public ::testing::WithParamInterface<RaisedSignal> {};

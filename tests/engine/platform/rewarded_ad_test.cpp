@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -123,6 +125,11 @@ struct FailureCase {
     Events expected;
     bool loadedAfter;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RewardedAdFailureTest : public RewardedAdTest, public ::testing::WithParamInterface<FailureCase> {};
 

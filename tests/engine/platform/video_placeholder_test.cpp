@@ -16,7 +16,8 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
@@ -159,11 +160,8 @@ TEST(VideoPlaceholderTest, OnTheGpuTheVideoHidesTheSceneBehindIt) {
     VideoPlaceholder::Begin(scene, 3600.0f, nullptr);
     scene.Render(*backend);
 
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(backend->ReadPixels(width, height, rgba));
-    const auto at = [&](int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; };
+    const wx_test::Frame frame = wx_test::ReadFrame(*backend);
+    const auto at = [&](int x, int y) { return frame.Bytes(x, y); };
     // The corner is outside the 16:9 screen (90% of the window): backdrop black.
     EXPECT_LE(at(2, 2)[0], 3);
     EXPECT_LE(at(2, 2)[1], 3);

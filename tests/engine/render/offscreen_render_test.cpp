@@ -12,7 +12,8 @@
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/Texture2D.hpp"
 #include "tests/engine/render/KnownScene.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
@@ -20,26 +21,8 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-struct Pixels {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    Color32 At(int x, int y) const {
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
-};
-
-::testing::AssertionResult Near(Color32 actual, Color expected, int tolerance = 3) {
-    const Color32 e = expected.ToColor32();
-    const int dr = std::abs(actual.r - e.r), dg = std::abs(actual.g - e.g), db = std::abs(actual.b - e.b);
-    if (dr <= tolerance && dg <= tolerance && db <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ") expected ("
-           << int(e.r) << ", " << int(e.g) << ", " << int(e.b) << ")";
-}
+using Pixels = wx_test::Frame;
+using wx_test::ColorNear;
 
 // Draws with the GL backend into an offscreen window; the fixture fails (not skips) when no
 // context can be made, since offscreen rendering is what these tests are for.
@@ -56,9 +39,7 @@ protected:
     Pixels Draw() {
         world_.Frame(1.0f / 30.0f);
         scene_.Render(*backend_);
-        Pixels pixels;
-        EXPECT_TRUE(backend_->ReadPixels(pixels.width, pixels.height, pixels.rgba));
-        return pixels;
+        return wx_test::ReadFrame(*backend_);
     }
 
     static Color32 PixelAt(const Pixels& pixels, const Camera& camera, Vector3 world) {
@@ -86,8 +67,8 @@ TEST_F(OffscreenRenderTest, KnownSceneShowsEachThingInItsColourWhereTheCameraPro
     EXPECT_TRUE(SaveScreenshot(*backend_, picture));
 
     for (const KnownScene::Probe& probe : known.probes)
-        EXPECT_TRUE(Near(PixelAt(pixels, *known.camera, probe.worldPoint), probe.color)) << probe.what;
-    EXPECT_TRUE(Near(pixels.At(2, 2), known.background)) << "background";
+        EXPECT_TRUE(ColorNear(PixelAt(pixels, *known.camera, probe.worldPoint), probe.color)) << probe.what;
+    EXPECT_TRUE(ColorNear(pixels.At(2, 2), known.background)) << "background";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -124,8 +105,8 @@ TEST_F(OffscreenRenderTest, TheKeyLightBrightensFacesTurnedTowardsIt) {
     const Pixels pixels = Draw();
     const Color32 top = PixelAt(pixels, camera, {0.0f, 1.0f, -0.2f});
     const Color32 front = PixelAt(pixels, camera, {0.0f, 0.2f, -1.0f});
-    EXPECT_TRUE(Near(top, Color(1.0f, 1.0f, 1.0f)));    // ambient + full light, clamped
-    EXPECT_TRUE(Near(front, Color(0.2f, 0.2f, 0.2f)));  // ambient only
+    EXPECT_TRUE(ColorNear(top, Color(1.0f, 1.0f, 1.0f)));    // ambient + full light, clamped
+    EXPECT_TRUE(ColorNear(front, Color(0.2f, 0.2f, 0.2f)));  // ambient only
 }
 
 TEST_F(OffscreenRenderTest, BackFacesAreCulledAndNearerOpaqueSurfacesHideFartherOnes) {
@@ -147,8 +128,8 @@ TEST_F(OffscreenRenderTest, BackFacesAreCulledAndNearerOpaqueSurfacesHideFarther
     near.transform().SetPosition({1.5f, 0.0f, 0.0f});
     near.GetComponent<MeshRenderer>()->material().SetColor(Color::red);
     const Pixels pixels = Draw();
-    EXPECT_TRUE(Near(PixelAt(pixels, camera, {-2.0f, 0.0f, 0.0f}), Color::black));
-    EXPECT_TRUE(Near(PixelAt(pixels, camera, {1.5f, 0.0f, -0.5f}), Color::red));
+    EXPECT_TRUE(ColorNear(PixelAt(pixels, camera, {-2.0f, 0.0f, 0.0f}), Color::black));
+    EXPECT_TRUE(ColorNear(PixelAt(pixels, camera, {1.5f, 0.0f, -0.5f}), Color::red));
 }
 
 TEST_F(OffscreenRenderTest, AnOverlayPassDrawsInScreenPixelsOnTopOfTheScene) {
@@ -170,8 +151,8 @@ TEST_F(OffscreenRenderTest, AnOverlayPassDrawsInScreenPixelsOnTopOfTheScene) {
         backend.DrawDynamic(batch);
     });
     const Pixels pixels = Draw();
-    EXPECT_TRUE(Near(pixels.At(30, 20), Color::white));
-    EXPECT_TRUE(Near(pixels.At(60, 20), known.background));
+    EXPECT_TRUE(ColorNear(pixels.At(30, 20), Color::white));
+    EXPECT_TRUE(ColorNear(pixels.At(60, 20), known.background));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -25,7 +27,8 @@
 #include "engine/render/RenderComponents.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
@@ -74,20 +77,18 @@ protected:
 
     Color32 Pixel(Vector3 world) {
         const Vector3 s = Camera::main()->WorldToScreenPoint(world);
-        const std::size_t at = (static_cast<std::size_t>(s.y) * kWidth + static_cast<std::size_t>(s.x)) * 4;
-        return {rgba_[at], rgba_[at + 1], rgba_[at + 2], rgba_[at + 3]};
+        return frame_.At(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
     void Draw() {
         world_.Frame(1.0f / 30.0f);
         scene_.Render(*backend_);
-        int w = 0, h = 0;
-        ASSERT_TRUE(backend_->ReadPixels(w, h, rgba_));
+        frame_ = wx_test::ReadFrame(*backend_);
     }
 
     OffscreenGl gl_{kWidth, kHeight};
     std::unique_ptr<GlRenderBackend> backend_;
-    std::vector<std::uint8_t> rgba_;
+    wx_test::Frame frame_;
 };
 
 TEST_F(OffscreenRenderTemplateTest, ATemplateOfPrimitivesDrawsEachInItsMaterialWhereTheCameraSeesIt) {
@@ -169,6 +170,11 @@ struct BadField {
     const char* component;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BadField& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class BadRenderFieldTest : public RenderTemplateTest, public ::testing::WithParamInterface<BadField> {};
 

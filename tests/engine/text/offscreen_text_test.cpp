@@ -17,8 +17,9 @@
 #include "engine/text/TextDraw.hpp"
 #include "engine/text/TextEngine.hpp"
 #include "engine/text/TextMesh.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/engine/text/TextTestSupport.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
@@ -27,17 +28,7 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 400;
 const Color kPanel{0.15f, 0.15f, 0.2f, 1.0f};
 
-struct Frame {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    Color32 At(int x, int y) const {
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                       static_cast<std::size_t>(x)) *
-                                      4];
-        return {p[0], p[1], p[2], p[3]};
-    }
+struct Frame : wx_test::Frame {
     // A glyph pixel: clearly brighter than the panel or the black around it.
     bool Ink(int x, int y) const {
         const Color32 c = At(x, y);
@@ -87,9 +78,7 @@ protected:
     Frame Draw() {
         world_.Frame(1.0f / 30.0f);
         scene_.Render(*backend_);
-        Frame frame;
-        EXPECT_TRUE(backend_->ReadPixels(frame.width, frame.height, frame.rgba));
-        return frame;
+        return {wx_test::ReadFrame(*backend_)};
     }
 
     static void Save(const Frame& frame, const std::string& name) {

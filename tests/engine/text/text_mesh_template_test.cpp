@@ -18,7 +18,8 @@
 #include "engine/render/Texture2D.hpp"
 #include "engine/text/TextComponents.hpp"
 #include "engine/text/TextMesh.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
@@ -101,18 +102,15 @@ TEST_F(TextMeshTemplateTest, DrawsItsTextOnTheSideOfTheProjectedPointItsAnchorSa
     ObjectTemplate::Parse(kLabel, "button.json")->Instantiate(world_);
     world_.Frame(1.0f / 30.0f);
     scene_.Render(*backend);
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
-    EXPECT_TRUE(SaveRgbaPng(std::string(WX_TEST_OUTPUT_DIR) + "/text_mesh_template.png", w, h, rgba));
+    const wx_test::Frame frame = wx_test::ReadFrame(*backend);
+    const int w = frame.width, h = frame.height;
+    EXPECT_TRUE(SaveRgbaPng(std::string(WX_TEST_OUTPUT_DIR) + "/text_mesh_template.png", w, h, frame.rgba));
 
     const Vector3 anchor = Camera::main()->WorldToScreenPoint(Vector3::zero);
     int upperRight = 0, elsewhere = 0, yellow = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                           static_cast<std::size_t>(x)) *
-                                          4];
+            const std::uint8_t* p = frame.Bytes(x, y);
             if (std::max({p[0], p[1], p[2]}) < 110)
                 continue;
             // The camera looks along +z from in front, so the text's right is the screen's right.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -66,6 +68,11 @@ struct FillCase {
     Vector2 inside;
     Vector2 outside;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FillTest : public ::testing::TestWithParam<FillCase> {};
 

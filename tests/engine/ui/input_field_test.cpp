@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -130,6 +132,11 @@ struct ContentCase {
     const char* typed;
     const char* expected;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputContentTest : public InputFieldTest, public ::testing::WithParamInterface<ContentCase> {};
 

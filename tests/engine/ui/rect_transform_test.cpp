@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransformUtility.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
+#include "tests/support/VectorAssertions.hpp"
 
 namespace engine {
 namespace {
@@ -17,14 +20,7 @@ namespace {
 using test::UiTestScene;
 
 ::testing::AssertionResult SameRect(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
-        std::fabs(actual.width - expected.width) <= tolerance &&
-        std::fabs(actual.height - expected.height) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "rect (" << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height
-           << ") expected (" << expected.x << ", " << expected.y << ", " << expected.width << ", "
-           << expected.height << ")";
+    return test::Near(actual, expected, tolerance);
 }
 
 struct AnchorCase {
@@ -36,6 +32,11 @@ struct AnchorCase {
     Vector2 sizeDelta;
     Rect screen;  // expected, in a 400 x 300 parent centred on an 800 x 600 screen (x 200..600, y 150..450)
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnchoringTest : public ::testing::TestWithParam<AnchorCase> {};
 
@@ -208,6 +209,11 @@ struct ScaleCase {
     float match;
     float scale;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CanvasScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -15,8 +15,9 @@
 #include "engine/ui/RectMask2D.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/engine/ui/UiTestScene.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
@@ -29,15 +30,7 @@ constexpr int kHeight = 240;
 const Color kBackground(0.1f, 0.1f, 0.3f, 1.0f);
 const Color kTrack(0.5f, 0.5f, 0.5f, 1.0f);
 
-::testing::AssertionResult Near(Color32 actual, Color expected, int tolerance = 3) {
-    const Color32 e = expected.ToColor32();
-    if (std::abs(actual.r - e.r) <= tolerance && std::abs(actual.g - e.g) <= tolerance &&
-        std::abs(actual.b - e.b) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b) << ") expected ("
-           << int(e.r) << ", " << int(e.g) << ", " << int(e.b) << ")";
-}
+using wx_test::ColorNear;
 
 // A small screen drawn with the GL backend into an offscreen window: a background, a button, a
 // slider at one half, a textured icon and a masked viewport whose content is larger than it.
@@ -98,16 +91,14 @@ protected:
     void Draw() {
         ui_.Step();
         ui_.scene.Render(*backend_);
-        ASSERT_TRUE(backend_->ReadPixels(width_, height_, rgba_));
+        frame_ = wx_test::ReadFrame(*backend_);
     }
 
     // A pixel given from the screen's centre.
     Color32 At(float x, float y) const {
         const int px = kWidth / 2 + static_cast<int>(x);
         const int py = kHeight / 2 + static_cast<int>(y);
-        const std::uint8_t* p =
-            &rgba_[(static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) + px) * 4];
-        return {p[0], p[1], p[2], p[3]};
+        return frame_.At(px, py);
     }
 
     OffscreenGl gl_{kWidth, kHeight};
@@ -115,29 +106,27 @@ protected:
     std::unique_ptr<GlRenderBackend> backend_;
     Button* button_ = nullptr;
     Text* label_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> rgba_;
+    wx_test::Frame frame_;
 };
 
 TEST_F(UiOffscreenRenderTest, WidgetsShowTheirColoursInsideTheirScreenRectangles) {
     LogCapture log;
     Draw();
-    ASSERT_EQ(width_, kWidth);
-    ASSERT_EQ(height_, kHeight);
+    ASSERT_EQ(frame_.width, kWidth);
+    ASSERT_EQ(frame_.height, kHeight);
     // Kept in the build tree for a person to look at.
     EXPECT_TRUE(SaveScreenshot(*backend_, std::string(WX_TEST_OUTPUT_DIR) + "/ui_small_layout.png"));
 
-    EXPECT_TRUE(Near(At(-150.0f, 110.0f), kBackground)) << "background";
-    EXPECT_TRUE(Near(At(-128.0f, 17.0f), Color::red)) << "button's inner corner";
-    EXPECT_TRUE(Near(At(-132.0f, 40.0f), kBackground)) << "just left of the button";
-    EXPECT_TRUE(Near(At(-50.0f, -60.0f), Color::green)) << "slider fill (value 0.5)";
-    EXPECT_TRUE(Near(At(50.0f, -60.0f), kTrack)) << "slider track past the value";
-    EXPECT_TRUE(Near(At(0.0f, -60.0f), Color::white)) << "slider handle at the value";
-    EXPECT_TRUE(Near(At(-130.0f, -60.0f), Color::cyan)) << "textured icon";
-    EXPECT_TRUE(Near(At(80.0f, 40.0f), Color::yellow)) << "masked content inside its viewport";
-    EXPECT_TRUE(Near(At(80.0f, 75.0f), kBackground)) << "masked content above its viewport";
-    EXPECT_TRUE(Near(At(125.0f, 40.0f), kBackground)) << "masked content beside its viewport";
+    EXPECT_TRUE(ColorNear(At(-150.0f, 110.0f), kBackground)) << "background";
+    EXPECT_TRUE(ColorNear(At(-128.0f, 17.0f), Color::red)) << "button's inner corner";
+    EXPECT_TRUE(ColorNear(At(-132.0f, 40.0f), kBackground)) << "just left of the button";
+    EXPECT_TRUE(ColorNear(At(-50.0f, -60.0f), Color::green)) << "slider fill (value 0.5)";
+    EXPECT_TRUE(ColorNear(At(50.0f, -60.0f), kTrack)) << "slider track past the value";
+    EXPECT_TRUE(ColorNear(At(0.0f, -60.0f), Color::white)) << "slider handle at the value";
+    EXPECT_TRUE(ColorNear(At(-130.0f, -60.0f), Color::cyan)) << "textured icon";
+    EXPECT_TRUE(ColorNear(At(80.0f, 40.0f), Color::yellow)) << "masked content inside its viewport";
+    EXPECT_TRUE(ColorNear(At(80.0f, 75.0f), kBackground)) << "masked content above its viewport";
+    EXPECT_TRUE(ColorNear(At(125.0f, 40.0f), kBackground)) << "masked content beside its viewport";
     // The label's glyphs are drawn over the button, in its middle band only.
     int ink = 0;
     for (float x = -130.0f; x < -30.0f; x += 1.0f)
@@ -154,13 +143,13 @@ TEST_F(UiOffscreenRenderTest, APressedButtonDrawsItsPressedLook) {
     label_->gameObject().SetActive(false);
     ui_.Press(Vector2(-80.0f, 40.0f));
     Draw();
-    EXPECT_TRUE(Near(At(-80.0f, 40.0f), Color(0.5f, 0.0f, 0.0f, 1.0f)));
+    EXPECT_TRUE(ColorNear(At(-80.0f, 40.0f), Color(0.5f, 0.0f, 0.0f, 1.0f)));
     ui_.Release(Vector2(-80.0f, 40.0f));
     button_->SetInteractable(false);
     Draw();
     // The disabled tint is half transparent: the background shows through.
     const Color expected = Color::Lerp(kBackground, Color(0.78f, 0.0f, 0.0f, 1.0f), 0.5f);
-    EXPECT_TRUE(Near(At(-80.0f, 40.0f), expected, 4));
+    EXPECT_TRUE(ColorNear(At(-80.0f, 40.0f), expected, 4));
 }
 
 }  // namespace

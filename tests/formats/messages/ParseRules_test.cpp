@@ -8,7 +8,12 @@
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "formats/wire/ParseError.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/wire/ParseError.hpp"
 #include "tests/formats/messages/MessageTestSupport.hpp"
+#include "tests/formats/messages/MessageTestSupport.hpp"
+#include <ostream>
 
 namespace {
 
@@ -169,6 +174,11 @@ struct MalformedInput {
     const char* name;
     const char* hex;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const MalformedInput& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedInputTest : public testing::TestWithParam<MalformedInput> {};
 

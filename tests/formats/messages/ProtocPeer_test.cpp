@@ -16,8 +16,14 @@
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "tests/formats/messages/MessageTestSupport.hpp"
+#include "tests/formats/messages/MessageTestSupport.hpp"
+#include "tests/support/TempDir.hpp"
+#include <ostream>
 
 namespace {
 
@@ -47,16 +53,6 @@ std::string SchemaArguments(Schema schema) {
 // Runs protoc with the given arguments, feeding `input` and returning what it printed.
 class Protoc {
 public:
-    Protoc() : dir_(fs::temp_directory_path() / ("wx_protoc_peer_" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~Protoc() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    Protoc(const Protoc&) = delete;
-    Protoc& operator=(const Protoc&) = delete;
-
     std::string Run(const std::string& arguments, const std::string& input) {
         const fs::path in = dir_ / "in";
         const fs::path out = dir_ / "out";
@@ -75,7 +71,7 @@ private:
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
 
-    fs::path dir_;
+    wx_test::TempDir dir_{"wx-protoc-peer"};
 };
 
 std::string AsString(const Bytes& bytes) {
@@ -112,6 +108,11 @@ struct PeerCase {
     // protoc writes the same bytes (false where a map of several entries leaves its order open).
     bool sameBytes;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const PeerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class T>
 std::function<std::unique_ptr<GameLib::Wire::IMessage>()> Make(std::function<void(T&)> fill) {

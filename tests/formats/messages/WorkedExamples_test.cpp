@@ -8,8 +8,13 @@
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+#include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "formats/net/protobuf/ProtobufProtocol.pb.hpp"
 #include "tests/formats/messages/MessageTestSupport.hpp"
+#include "tests/formats/messages/MessageTestSupport.hpp"
+#include <ostream>
 
 namespace {
 
@@ -26,6 +31,11 @@ struct WorkedExample {
     std::string written;  // what the message writes
     std::string input;    // what is parsed; empty: the written bytes
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const WorkedExample& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <class T>
 std::function<std::unique_ptr<GameLib::Wire::IMessage>()> Make(std::function<void(T&)> fill) {

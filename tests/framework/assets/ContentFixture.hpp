@@ -15,31 +15,9 @@
 #include "engine/assets/BundleManifest.hpp"
 #include "engine/assets/FileList.hpp"
 #include "framework/assets/Sha256.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace wx_test {
-
-// A directory of its own under the system's temporary folder, removed with everything in it.
-class TempDir final {
-public:
-    explicit TempDir(const std::string& label = "wx") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (label + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-
-private:
-    std::string path_;
-};
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -27,7 +27,8 @@
 #include "framework/widgets/FrameworkComponents.hpp"
 #include "framework/widgets/UIList.hpp"
 #include "framework/widgets/UIListItem.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace GameLib::UI {
 namespace {
@@ -133,13 +134,10 @@ protected:
 
     std::vector<std::uint8_t> Draw() {
         scene_.Render(*backend_);
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> rgba;
-        EXPECT_TRUE(backend_->ReadPixels(width, height, rgba));
-        EXPECT_EQ(width, kWidth);
-        EXPECT_EQ(height, kHeight);
-        return rgba;
+        wx_test::Frame frame = wx_test::ReadFrame(*backend_);
+        EXPECT_EQ(frame.width, kWidth);
+        EXPECT_EQ(frame.height, kHeight);
+        return std::move(frame.rgba);
     }
 
     int FirstBoundEntry() const {

@@ -1,4 +1,5 @@
 #include "framework/widgets/TextureAtals.hpp"
+#include "tests/support/TempDir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ TEST(TextureAtalsTest, MalformedDescriptionsAreRefusedWithTheFileName) {
 }
 
 TEST(TextureAtalsTest, LoadsThePictureTheDescriptionNames) {
-    const auto dir = std::filesystem::temp_directory_path() / "wx_texture_atals_test";
-    std::filesystem::create_directories(dir);
+    const wx_test::TempDir folder{"wx-texture-atals"};
+    const std::filesystem::path dir = folder.path();
     engine::Texture2D picture(64, 32);
     picture.SetPixel32(40, 5, engine::Color32{10, 20, 30, 255});
     ASSERT_TRUE(picture.SavePNG((dir / "atlas.png").string()));
@@ -65,7 +66,6 @@ TEST(TextureAtalsTest, LoadsThePictureTheDescriptionNames) {
     ASSERT_EQ(atlas->len(), 3);
     EXPECT_EQ(atlas->getSpriteByName("12")->texture()->GetPixel32(40, 5), (engine::Color32{10, 20, 30, 255}));
     EXPECT_THROW(TextureAtals::LoadFromFile((dir / "missing.json").string()), std::runtime_error);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

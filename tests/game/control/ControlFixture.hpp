@@ -32,8 +32,6 @@ protected:
 
     void SetUp() override {
         PBDataTest::PBDataFixture::SetUp();
-        GameLogic::Control::GameControl::ResetForTests();
-        GameLogic::Control::EffectManager::ResetForTests();
         engine::RegisterUiComponents();
         wx_test::WriteFile(assets / "defaultConfig.bytes", "gameProVersion=" + version + "\n");
         GameLib::Data::DataManager::init(data.path(), assets.path());
@@ -45,14 +43,7 @@ protected:
         GameLib::View::UIManager::init();
     }
 
-    void TearDown() override {
-        engine::Log::SetMinimumLevel(logLevel_);
-        GameLib::View::UIManager::reset();
-        GameLogic::Control::GameControl::ResetForTests();
-        GameLogic::Control::EffectManager::ResetForTests();
-        GameLib::Event::EventCenter::clearup();
-        PBDataTest::PBDataFixture::TearDown();
-    }
+    void TearDown() override { engine::Log::SetMinimumLevel(logLevel_); }
 
     void PackContent() {
         const std::string plain = R"({"name": "plain", "components": []})";

@@ -85,19 +85,16 @@ public:
 // clock.
 class GameDataFixture : public ::testing::Test {
 protected:
-    // Reset before the derived fixtures' members exist, so that their event probes stay
-    // subscribed.
-    GameDataFixture() { Reset(); }
+    GameDataFixture() { GameLogic::Data::GameGlobalData::setPBData(&pb); }
 
     void SetUp() override {
         GameLib::Utils::LocalEnvironment::Override(&localClock);
         GameLogic::Control::GameControl::SetWallClock(&utcClock);
     }
+    // The clocks are the fixture's own: nothing may keep pointing at them once it is gone.
     void TearDown() override {
         GameLogic::Control::GameControl::SetWallClock(nullptr);
         GameLib::Utils::LocalEnvironment::Override(nullptr);
-        GameLogic::Data::GameGlobalData::ResetForTests();
-        GameLib::Event::EventCenter::clearup();
     }
 
     // A fresh run: the model forgotten, no listeners, this fixture's config holder in use.

@@ -82,7 +82,6 @@ inline constexpr const char* kSurfClip = "assets/gamelogic/res/audio/scene/haila
 class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Reset();
         GameLogic::Game::RegisterMapComponents();
         engine::ComponentRegistry::Register<engine::BoxCollider>("BoxCollider");
         engine::ComponentRegistry::Register<engine::TextMesh>("TextMesh");
@@ -109,21 +108,6 @@ protected:
                 mask = 0xFFFFFFFFu;
                 return true;
             });
-    }
-    void TearDown() override {
-        engine::Input::SetSource(nullptr);
-        Reset();
-    }
-
-    void Reset() {
-        LevelBtn::onPlay = nullptr;
-        GameLib::Audio::AudioManager::reset();
-        GameLib::Audio::AudioManager::clipLoader = nullptr;
-        GameLogic::Data::GameGlobalData::ResetForTests();
-        holder.reset();
-        GameLib::Data::DataManager::clear();
-        GameLib::Assets::AssetBundleLoader::Clear();
-        GameLib::Event::EventCenter::clearup();
     }
 
     // Packs the content: the config tables with the surf sound, the built-in map table (six maps

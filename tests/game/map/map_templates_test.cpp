@@ -20,8 +20,10 @@
 #include "engine/text/TextComponents.hpp"
 #include "engine/text/TextMesh.hpp"
 #include "game/data/TemplatePath.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenGl.hpp"
 #include "tests/game/map/MapFixture.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace MapTest {
 namespace {
@@ -192,17 +194,13 @@ TEST_F(MapTemplatesTest, TheMainCameraSeesStarsAndLocksInTheirColours) {
     GameMap& map = ShippedMap();
     Frame();
     scene.Render(*backend);
-    std::vector<std::uint8_t> rgba;
-    int w = 0, h = 0;
-    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
-    ASSERT_EQ(w, kWidth);
+    const wx_test::Frame frame = wx_test::ReadFrame(*backend);
+    ASSERT_EQ(frame.width, kWidth);
 
     const auto pixel = [&](const engine::Vector3& at) {
         const engine::Vector3 s = camera.WorldToScreenPoint(at);
-        const auto x = static_cast<std::size_t>(std::clamp(static_cast<int>(s.x), 0, kWidth - 1));
-        const auto y = static_cast<std::size_t>(std::clamp(static_cast<int>(s.y), 0, kHeight - 1));
-        const std::size_t i = (y * kWidth + x) * 4;
-        return std::vector<int>{rgba[i], rgba[i + 1], rgba[i + 2]};
+        const engine::Color32 c = frame.AtClamped(static_cast<int>(s.x), static_cast<int>(s.y));
+        return std::vector<int>{c.r, c.g, c.b};
     };
     const auto star = pixel(Button(map, 1)->stars[1]->transform().position());
     EXPECT_GT(star[0], star[2] + 60) << "a gold star: red well above blue";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
@@ -42,6 +44,14 @@ struct Bob {
     float lifeFrame;
     float speed;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const Bob& c, std::ostream* os) {
+    *os << "{"
+        << "frames: " << ::testing::PrintToString(c.frames) << ", "
+        << "lifeFrame: " << ::testing::PrintToString(c.lifeFrame) << ", "
+        << "speed: " << ::testing::PrintToString(c.speed) << "}";
+}
 
 class YFloatAnimationTest : public AnimationTest, public ::testing::WithParamInterface<Bob> {};
 

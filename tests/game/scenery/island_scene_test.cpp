@@ -26,8 +26,9 @@
 #include "game/scenery/Seagull.hpp"
 #include "game/scenery/Sky.hpp"
 #include "game/scenery/Whale.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/game/scenery/SceneryTestSupport.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace GameLogic::Game {
 namespace {
@@ -137,28 +138,21 @@ TEST_F(IslandSceneTest, SeenFromTheMainCameraItShowsSkySeaAndGrassWhereTheyBelon
     island_->Instantiate(world_);
     Frames(12);
     scene_.Render(*backend);
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+    wx_test::Frame frame = wx_test::ReadFrame(*backend);
     const std::string picture = std::string(WX_TEST_OUTPUT_DIR) + "/island.png";
-    EXPECT_TRUE(engine::SaveRgbaPng(picture, w, h, rgba)) << picture;
+    EXPECT_TRUE(engine::SaveRgbaPng(picture, frame.width, frame.height, frame.rgba)) << picture;
 
     auto at = [&](engine::Vector3 world) {
         const engine::Vector3 s = camera.WorldToScreenPoint(world);
-        const int x = std::clamp(static_cast<int>(s.x), 0, w - 1),
-                  y = std::clamp(static_cast<int>(s.y), 0, h - 1);
-        const std::uint8_t* p =
-            &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) *
-                  4];
-        return engine::Color32(p[0], p[1], p[2], p[3]);
+        return frame.AtClamped(static_cast<int>(s.x), static_cast<int>(s.y));
     };
     const engine::Color32 grass = at({12.0f, 0.0f, 0.0f});
     EXPECT_GT(grass.g, grass.r) << "the button ground is grass";
     EXPECT_GT(grass.g, grass.b);
     const engine::Color32 sea = at({110.0f, -3.2f, -40.0f});
     EXPECT_GT(sea.b, sea.r) << "open sea beside the island";
-    const std::uint8_t* sky = &rgba[(static_cast<std::size_t>(h - 3) * static_cast<std::size_t>(w) + 40) * 4];
-    EXPECT_GT(sky[2], sky[0]) << "sky along the top";
+    const engine::Color32 sky = frame.At(40, frame.height - 3);
+    EXPECT_GT(sky.b, sky.r) << "sky along the top";
 
     // Half a minute on, the whale has been down and up again and blows its spout.
     Frames(30 * 30 - 12 + 8);
@@ -166,8 +160,9 @@ TEST_F(IslandSceneTest, SeenFromTheMainCameraItShowsSkySeaAndGrassWhereTheyBelon
     ASSERT_NE(whale, nullptr);
     EXPECT_GT(whale->ps->particleCount(), 0);
     scene_.Render(*backend);
-    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
-    EXPECT_TRUE(engine::SaveRgbaPng(std::string(WX_TEST_OUTPUT_DIR) + "/island_spout.png", w, h, rgba));
+    frame = wx_test::ReadFrame(*backend);
+    EXPECT_TRUE(engine::SaveRgbaPng(std::string(WX_TEST_OUTPUT_DIR) + "/island_spout.png", frame.width,
+                                    frame.height, frame.rgba));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -67,6 +69,11 @@ struct PastTheEnd {
     bool reversal;
     int frame;
 };
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const PastTheEnd& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UVAnimationEndTest : public UVAnimationTest, public ::testing::WithParamInterface<PastTheEnd> {};
 

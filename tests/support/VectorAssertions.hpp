@@ -1,6 +1,7 @@
 #pragma once
 
-// Printers and tolerance assertions shared by the math tests, so a failure shows the values involved.
+// Printers and tolerance assertions for vectors, quaternions, colours and matrices, so a failure
+// shows the values involved.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Color.hpp"
 #include "engine/math/Matrix4x4.hpp"
 #include "engine/math/Quaternion.hpp"
+#include "engine/math/Rect.hpp"
 #include "engine/math/Vector2.hpp"
 #include "engine/math/Vector3.hpp"
 #include "engine/math/Vector4.hpp"
@@ -33,6 +35,9 @@ inline void PrintTo(Color c, std::ostream* os) {
 inline void PrintTo(Color32 c, std::ostream* os) {
     *os << "Color32(" << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ", " << int{c.a} << ")";
 }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "Rect(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
+}
 inline void PrintTo(const Matrix4x4& m, std::ostream* os) {
     *os << "Matrix4x4 rows [";
     for (int row = 0; row < 4; ++row) {
@@ -53,6 +58,17 @@ template <typename T>
     if (T::Approximately(actual, expected, tolerance)) {
         return ::testing::AssertionSuccess();
     }
+    return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance
+                                         << " of " << ::testing::PrintToString(expected);
+}
+
+// Position and size each within `tolerance`.
+inline ::testing::AssertionResult Near(const Rect& actual, const Rect& expected,
+                                       float tolerance = kTolerance) {
+    const auto close = [tolerance](float a, float b) { return a - b <= tolerance && b - a <= tolerance; };
+    if (close(actual.x, expected.x) && close(actual.y, expected.y) && close(actual.width, expected.width) &&
+        close(actual.height, expected.height))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << ::testing::PrintToString(actual) << " is not within " << tolerance
                                          << " of " << ::testing::PrintToString(expected);
 }
