@@ -61,8 +61,11 @@ function(wx_tests name)
   wx_warnings(${name})
   wx_sanitize(${name})
   include(GoogleTest)
+  # One variable per property: the discovered tests' property list would split "A;B" into two
+  # arguments and keep only the first.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+                                  ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
 endfunction()
 
 # wx_tool(NAME SOURCES ... [DEPS ...]): a maintainer or build-time tool, never sanitized.
