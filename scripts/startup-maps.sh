@@ -6,7 +6,8 @@
 # For each count it writes a map table of that many maps (ids 1..N, the first two with stars in
 # the save of the warm-up run) as the player's map file of a fresh data directory, starts the game
 # once to make the save, then starts it again and stops it as soon as the main menu opens, printing
-# the wall time and the peak resident memory of that second run. WUXING_WINDOW=1 uses the hidden
+# the seconds until the main menu had opened, the seconds of the whole run (the quit tears down
+# every button too) and the peak resident memory of that second run. WUXING_WINDOW=1 uses the hidden
 # window (SDL_VIDEODRIVER=offscreen) instead of --headless.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -39,7 +40,7 @@ if [[ ${WUXING_WINDOW:-0} == 1 ]]; then
   export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 fi
 
-printf '%8s %10s %12s\n' maps seconds peak-MB
+printf '%8s %10s %10s %10s\n' maps to-menu-s run-s peak-MB
 for count in "${counts[@]}"; do
   data=$work/data-$count
   mkdir -p "$data/tmp"
@@ -53,9 +54,19 @@ for count in "${counts[@]}"; do
   "$game" "${mode[@]}" --data-dir "$data" --assets-dir "$assets" \
     --input-script "$work/to-menu.script" --frames 100000 >"$work/warm.log" 2>&1 ||
     { cat "$work/warm.log" >&2; exit 1; }
-  /usr/bin/time -f '%e %M' -o "$work/time" "$game" "${mode[@]}" --data-dir "$data" --assets-dir "$assets" \
-    --input-script "$work/to-menu.script" --frames 100000 >"$work/run.log" 2>&1 ||
-    { cat "$work/run.log" >&2; exit 1; }
+  # The verbose log names the scripted step that fires when the menu has opened.
+  start=$EPOCHREALTIME
+  /usr/bin/time -f '%e %M' -o "$work/time" "$game" "${mode[@]}" -v --data-dir "$data" --assets-dir "$assets" \
+    --input-script "$work/to-menu.script" --frames 100000 2>&1 |
+    while IFS= read -r line; do
+      if [[ $line == *'to-menu.script:1 after'* ]]; then
+        echo "$EPOCHREALTIME" >"$work/menu"
+      fi
+      echo "$line"
+    done >"$work/run.log" || { cat "$work/run.log" >&2; exit 1; }
+  [[ -s $work/menu ]] || { echo "the main menu never opened; see the log:" >&2; cat "$work/run.log" >&2; exit 1; }
+  menu=$(awk -v a="$start" -v b="$(cat "$work/menu")" 'BEGIN { printf "%.2f", b - a }')
+  rm -f "$work/menu"
   read -r seconds kilobytes <"$work/time"
-  printf '%8d %10s %12d\n' "$count" "$seconds" $((kilobytes / 1024))
+  printf '%8d %10s %10s %10d\n' "$count" "$menu" "$seconds" $((kilobytes / 1024))
 done
