@@ -17,6 +17,11 @@ namespace engine {
 namespace {
 
 constexpr int kCollectEveryFrames = 120;
+// Frames the driver may still be working on when the next one starts. A software rasteriser
+// draws on its own threads; without a bound the game submits frames faster than they are
+// drawn (nothing waits for a frame: a hidden window's swap does not), and every queued frame
+// keeps its commands and buffers, hundreds of megabytes within a minute.
+constexpr std::size_t kFramesInFlight = 2;
 
 void* Offset(std::size_t bytes) {
     return reinterpret_cast<void*>(bytes);
@@ -104,6 +109,8 @@ bool GlRenderBackend::Init() {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    for (GLsync fence : inFlight_)
+        glDeleteSync(fence);
     resources_.reset();
     glDeleteBuffers(1, &instanceBuffer_);
     glDeleteVertexArrays(1, &dynamicVao_);
@@ -310,6 +317,20 @@ void GlRenderBackend::EndFrame() {
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         hasFrame_ = true;
+    }
+    LimitFramesInFlight();
+}
+
+void GlRenderBackend::LimitFramesInFlight() {
+    inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (inFlight_.size() > kFramesInFlight) {
+        GLsync oldest = inFlight_.front();
+        inFlight_.pop_front();
+        // Flushing lets the fence be reached even when nothing else submits the frame.
+        constexpr GLuint64 kOneSecond = 1'000'000'000;
+        while (glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond) == GL_TIMEOUT_EXPIRED) {
+        }
+        glDeleteSync(oldest);
     }
 }
 

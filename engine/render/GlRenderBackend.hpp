@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ private:
     void SetMatrices(const float* viewProjection, const LightState& light);
     void EnsureFramebuffer(int width, int height);
     void FreeFramebuffer();
+    // Waits until the driver has finished all but the last few frames.
+    void LimitFramesInFlight();
 
     GlProgram lit_;
     GlProgram unlit_;
@@ -72,6 +75,8 @@ private:
     LightState light_;
     PixelRect viewport_;
     int frames_ = 0;
+    // One fence per submitted frame not yet known to be finished, oldest first.
+    std::deque<GLsync> inFlight_;
 };
 
 }  // namespace engine

@@ -111,8 +111,11 @@ void TextMesh::Rebuild() {
     const int h = std::max(1, static_cast<int>(height)) + 2 * kPadding;
     pixelSize_ = Vector2(static_cast<float>(w), static_cast<float>(h));
 
-    // The glyphs composited over clear white, each in its own colour.
-    std::vector<float> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0.0f);
+    // The glyphs composited over clear white, each in its own colour, straight into the
+    // texture's pixels: most pixels are clear or covered by one glyph, and only where glyphs
+    // overlap is a pixel blended with what is there.
+    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                Color32(255, 255, 255, 0));
     for (const TextGlyphQuad& glyph : layout_.glyphs) {
         if (glyph.page >= layout_.pages.size())
             continue;
@@ -140,23 +143,21 @@ void TextMesh::Rebuild() {
                 const float alpha = static_cast<float>(source[from]) / 255.0f * glyph.color.a;
                 if (alpha <= 0.0f)
                     continue;
-                float* d = &rgba[(static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) +
-                                  static_cast<std::size_t>(tx)) *
-                                 4];
-                const float keep = d[3] * (1.0f - alpha);
+                Color32& d = pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(w) +
+                                    static_cast<std::size_t>(tx)];
+                if (d.a == 0) {
+                    d = Color(glyph.color.r, glyph.color.g, glyph.color.b, alpha).ToColor32();
+                    continue;
+                }
+                const Color below(d);
+                const float keep = below.a * (1.0f - alpha);
                 const float out = alpha + keep;
-                d[0] = (glyph.color.r * alpha + d[0] * keep) / out;
-                d[1] = (glyph.color.g * alpha + d[1] * keep) / out;
-                d[2] = (glyph.color.b * alpha + d[2] * keep) / out;
-                d[3] = out;
+                d = Color((glyph.color.r * alpha + below.r * keep) / out,
+                          (glyph.color.g * alpha + below.g * keep) / out,
+                          (glyph.color.b * alpha + below.b * keep) / out, out)
+                        .ToColor32();
             }
         }
-    }
-    std::vector<Color32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const float* s = &rgba[i * 4];
-        // Clear pixels stay white so the quad's filtered edges fade without darkening.
-        pixels[i] = s[3] > 0.0f ? Color(s[0], s[1], s[2], s[3]).ToColor32() : Color32(255, 255, 255, 0);
     }
     if (!texture_) {
         texture_ = std::make_shared<Texture2D>(w, h);

@@ -28,6 +28,8 @@ EventTable& Events() {
     return events;
 }
 
+std::uint64_t g_dispatches = 0;
+
 // The registrations worth keeping in a new list: a destroyed scene object's listener can
 // never run again, so building a new list is the moment to let it go.
 ListenerList LiveCopy(const ListenerList& list) {
@@ -77,6 +79,7 @@ void EventCenter::removeListener(EventName eventName, const EventListener& liste
 }
 
 void EventCenter::dispatchEvent(EventName eventName, const EventData& data) {
+    ++g_dispatches;
     EventTable& events = Events();
     auto entry = events.find(eventName.view());
     if (entry == events.end())
@@ -94,6 +97,10 @@ void EventCenter::clearup() {
 
 bool EventCenter::hasListeners(EventName eventName) {
     return Events().contains(eventName.view());
+}
+
+std::uint64_t EventCenter::dispatchCount() {
+    return g_dispatches;
 }
 
 std::size_t EventCenter::listenerCount(EventName eventName) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "framework/events/EventListener.hpp"
@@ -58,6 +59,10 @@ public:
     static bool hasListeners(EventName eventName);
     // Registrations stored for the name, duplicates counted.
     static std::size_t listenerCount(EventName eventName);
+    // How many dispatches have begun, nested ones included. A listener that answers many
+    // registrations of one dispatch alike can take a costly value once per dispatch: the count
+    // is the same for every listener of that dispatch unless a listener dispatches again.
+    static std::uint64_t dispatchCount();
 };
 
 }  // namespace GameLib::Event

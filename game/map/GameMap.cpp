@@ -36,6 +36,9 @@ void GameMap::OnDisable() {
 }
 
 void GameMap::updateMapList() {
+    // Every button of this layout is locked or opened against one lookup of the lowest map
+    // without stars.
+    const LevelBtn::SharedLookup lookup;
     for (const engine::Ref<LevelBtn>& btn : btns) {
         if (LevelBtn* button = btn.Get())
             button->gameObject().SetActive(false);

@@ -16,6 +16,49 @@ using GameLib::Event::EventCenter;
 using GameLogic::Data::GameGlobalData;
 using GameLogic::Data::GameLogicEventConst;
 
+namespace {
+
+// The lowest map without stars, shared by the buttons refreshed inside one lookup scope or by
+// the listeners of one "star_change" dispatch. A value is good only as long as no event has
+// been dispatched since it was taken: every change of the stars announces itself.
+struct SharedLowest {
+    int scopes = 0;
+    bool taken = false;
+    std::uint64_t dispatch = 0;
+    std::int32_t value = 0;
+};
+
+SharedLowest& Shared() {
+    static SharedLowest shared;
+    return shared;
+}
+
+std::int32_t LowestOpenMap(bool fromEvent) {
+    SharedLowest& shared = Shared();
+    if (shared.scopes == 0 && !fromEvent)
+        return GameGlobalData::getMinUnlockMapId();
+    const std::uint64_t dispatch = EventCenter::dispatchCount();
+    // An event's listeners share the value of that dispatch; a scope's, the value it took.
+    if (!shared.taken || shared.dispatch != dispatch) {
+        shared.value = GameGlobalData::getMinUnlockMapId();
+        shared.dispatch = dispatch;
+        shared.taken = true;
+    }
+    return shared.value;
+}
+
+}  // namespace
+
+LevelBtn::SharedLookup::SharedLookup() {
+    if (Shared().scopes++ == 0)
+        Shared().taken = false;
+}
+
+LevelBtn::SharedLookup::~SharedLookup() {
+    if (--Shared().scopes == 0)
+        Shared().taken = false;
+}
+
 void LevelBtn::OnEnable() {
     EventCenter::addListener(GameLogicEventConst::star_change, *this, &LevelBtn::starChangeFun);
     updateData();
@@ -26,18 +69,25 @@ void LevelBtn::OnDisable() {
 }
 
 void LevelBtn::Start() {
-    updateData();
+    // The map sets the id and refreshes the button before its first frame; a second walk of
+    // the map table per button would make a start-up with many maps quadratic.
+    if (shownId_ != id)
+        updateData();
 }
 
 void LevelBtn::updateData() {
     if (engine::TextMesh* text = nameText.Get())
         text->SetText(std::to_string(id));
-    starChangeFun({}, {});
+    shownId_ = id;
+    showProgress(false);
 }
 
 void LevelBtn::starChangeFun(std::string_view eventName, const GameLib::Event::EventData& data) {
-    (void)eventName;
     (void)data;
+    showProgress(!eventName.empty());
+}
+
+void LevelBtn::showProgress(bool fromEvent) {
     const std::int32_t best = GameGlobalData::getLevelStar(id);
     for (std::size_t i = 0; i < stars.size(); ++i) {
         if (engine::GameObject* star = stars[i].Get())
@@ -49,7 +99,7 @@ void LevelBtn::starChangeFun(std::string_view eventName, const GameLib::Event::E
     if (best > 0)
         lock->SetActive(false);
     else
-        lock->SetActive(id != GameGlobalData::getMinUnlockMapId());
+        lock->SetActive(id != LowestOpenMap(fromEvent));
 }
 
 bool LevelBtn::isLocked() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,17 @@ public:
     // Whether the lock is shown (a button without a lock picture is never locked).
     bool isLocked() const;
 
+    // While one lives, every button refreshed takes the lowest map without stars from one
+    // lookup (taken again after any event dispatch, so a star change is never missed): a layout
+    // of thousands of buttons walks the map table once instead of once per button.
+    class SharedLookup final {
+    public:
+        SharedLookup();
+        ~SharedLookup();
+        SharedLookup(const SharedLookup&) = delete;
+        SharedLookup& operator=(const SharedLookup&) = delete;
+    };
+
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
     template <class Fields>
@@ -58,8 +70,15 @@ protected:
     // while the button was hidden.
     void OnEnable() override;
     void OnDisable() override;
-    // Refreshes once more, after the creator has set the id.
+    // Refreshes once more when the creator set the id without refreshing the button.
     void Start() override;
+
+private:
+    // Stars and lock; `fromEvent`: inside a "star_change" dispatch.
+    void showProgress(bool fromEvent);
+
+    // The id the number was last shown for; none before the first refresh.
+    std::optional<std::int32_t> shownId_;
 };
 
 }  // namespace GameLogic::Game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,51 @@ TEST_F(LevelBtnTest, WonMapsAndTheLowestUnwonMapAreOpenAndTheRestLocked) {
         EXPECT_EQ(button->isLocked(), look.locked);
         EXPECT_EQ(button->nameText->text(), std::to_string(look.id));
     }
+}
+
+// The locks of a long table with gaps in the progress, each button checked against the rule
+// itself: won maps are open, of the rest only the lowest id; through the layout, a win announced
+// to every button at once and a layout of a shorter table.
+TEST_F(LevelBtnTest, EveryButtonOfALongTableIsLockedByTheRuleThroughWinsLayoutsAndResets) {
+    std::vector<std::int32_t> best(120, 0);
+    for (std::size_t i = 0; i < best.size(); ++i)
+        best[i] = i < 40 ? static_cast<std::int32_t>(1 + i % 3) : (i % 7 == 0 ? 2 : 0);
+    Earn(best);
+    SetMaps(120);
+    auto expectRule = [this](const GameMap& map, std::int32_t maps, const char* step) {
+        SCOPED_TRACE(step);
+        std::int32_t lowest = 0;
+        for (std::int32_t id = 1; id <= maps && lowest == 0; ++id)
+            if (GameGlobalData::getLevelStar(id) == 0)
+                lowest = id;
+        int open = 0;
+        for (std::int32_t id = 1; id <= maps; ++id) {
+            const LevelBtn* button = Button(map, id);
+            if (button == nullptr) {
+                ADD_FAILURE() << "no button for map " << id;
+                continue;
+            }
+            const std::int32_t stars = GameGlobalData::getLevelStar(id);
+            EXPECT_EQ(button->isLocked(), stars == 0 && id != lowest) << "map " << id;
+            EXPECT_EQ(ShownStars(*button), std::min(stars, 3)) << "map " << id;
+            open += button->isLocked() ? 0 : 1;
+        }
+        return open;
+    };
+
+    GameMap& map = MakeMap();
+    Frame();
+    EXPECT_EQ(expectRule(map, 120, "laid out"), 40 + 12 + 1);
+    ASSERT_FALSE(Button(map, 41)->isLocked());
+
+    GameGlobalData::addLevelStar(41, 1);  // one "star_change" for all 120 buttons
+    EXPECT_FALSE(Button(map, 42)->isLocked());
+    expectRule(map, 120, "after winning the open map");
+
+    SetMaps(50);
+    map.updateMapList();
+    Frame();
+    expectRule(map, 50, "a shorter table laid out");
 }
 
 TEST_F(LevelBtnTest, WinningTheOpenMapShowsItsStarsAndOpensTheNextOne) {

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Soak run: the game in a hidden window (software GL is fine) while a script of taps opens the
+# settings screen, switches through every language a few frames apart, closes it and opens it
+# again, over and over. The resident memory of the game is sampled from /proc and printed.
+#
+#   scripts/soak-languages.sh [SECONDS] [SAMPLE_EVERY]      defaults: 600 and 30
+#
+# Prints one line per sample (seconds since start, VmRSS in MB), then the growth after the
+# first minute (or after the first sample, for runs of a minute or less). Exits non-zero when
+# the game ends early or the growth is 10 % or more. The input script and the game's log stay
+# in the folder printed at the start (WUXING_SOAK_DIR sets it).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+duration=${1:-600}
+every=${2:-30}
+build=${WUXING_BUILD:-build/release}
+game=$build/app/wuxing-td
+assets=$build/assets
+if [[ ! -x $game || ! -d $assets ]]; then
+  echo "build the game first: cmake --build --preset release --target wuxing-td content_assets" >&2
+  exit 1
+fi
+
+out=${WUXING_SOAK_DIR:-$(mktemp -d /tmp/wuxing-soak.XXXXXX)}
+mkdir -p "$out/data"
+echo "soak folder: $out"
+
+# Screen points at 1280x720, origin bottom-left: the main menu's settings button, the settings
+# screen's close button and its sixteen language toggles (four rows of four).
+settings="1234 682"
+close="1113 617"
+toggles=()
+for y in 440 344 248 152; do
+  for x in 227 387 547 707; do
+    toggles+=("$x $y")
+  done
+done
+
+# One cycle opens the settings screen (its k-th opening), taps the toggles four frames apart,
+# closes it and taps the settings button again. Enough cycles for the duration at 60 frames a
+# second; the run is ended by this script, not by the input.
+script=$out/languages.script
+cycle_frames=$((10 + 4 * ${#toggles[@]} + 20))
+cycles=$((duration * 60 / cycle_frames + 10))
+{
+  echo '# written by scripts/soak-languages.sh'
+  echo 'after "screenOpened:mainui" +10 tap '"$settings"
+  for ((k = 1; k <= cycles; ++k)); do
+    for ((i = 0; i < ${#toggles[@]}; ++i)); do
+      echo "after \"screenOpened:setui\" x$k +$((10 + 4 * i)) tap ${toggles[i]}"
+    done
+    echo "after \"screenOpened:setui\" x$k +$((cycle_frames - 10)) tap $close"
+    echo "after \"screenOpened:setui\" x$k +$cycle_frames tap $settings"
+  done
+} >"$script"
+
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+"$game" --data-dir "$out/data" --assets-dir "$assets" --input-script "$script" >"$out/game.log" 2>&1 &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+rss_mb() {
+  awk '/^VmRSS:/ { printf "%d", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null
+}
+
+printf '%8s %8s\n' seconds RSS-MB
+start=$SECONDS
+baseline=
+baseline_at=$((duration > 60 ? 60 : every))
+last=
+while ((SECONDS - start < duration)); do
+  sleep "$every"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the game ended after $((SECONDS - start)) s; see $out/game.log" >&2
+    exit 1
+  fi
+  last=$(rss_mb)
+  elapsed=$((SECONDS - start))
+  printf '%8d %8d\n' "$elapsed" "$last"
+  if [[ -z $baseline ]] && ((elapsed >= baseline_at)); then
+    baseline=$last
+  fi
+done
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+echo "cycles written: $cycles (each opens the settings screen and taps ${#toggles[@]} languages)"
+awk -v a="$baseline" -v b="$last" 'BEGIN {
+  growth = (b - a) * 100.0 / a
+  printf "after the first minute: %d MB -> %d MB (%+.1f %%)\n", a, b, growth
+  exit growth >= 10 ? 1 : 0
+}'
