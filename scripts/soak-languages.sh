@@ -26,15 +26,14 @@ out=${WUXING_SOAK_DIR:-$(mktemp -d /tmp/wuxing-soak.XXXXXX)}
 mkdir -p "$out/data"
 echo "soak folder: $out"
 
-# Screen points at 1280x720, origin bottom-left: the main menu's settings button, the settings
-# screen's close button and its sixteen language toggles (four rows of four).
-settings="1234 682"
-close="1113 617"
+# The widgets by their place in the screen hierarchy: the main menu's settings button, the
+# settings screen's close button and its sixteen language toggles.
+settings="@Canvas/UIRoot/MainUI(Clone)/TopBar/SetBtn"
+panel="@Canvas/UIRoot/SetUI(Clone)/Panel"
+close="$panel/Header/CloseBtn"
 toggles=()
-for y in 440 344 248 152; do
-  for x in 227 387 547 707; do
-    toggles+=("$x $y")
-  done
+for lang in zh en de fr it es ru tr th id vi ja ko ar pt zhtw; do
+  toggles+=("$panel/LangCard/Grid/Lang_$lang")
 done
 
 # One cycle opens the settings screen (its k-th opening), taps the toggles four frames apart,

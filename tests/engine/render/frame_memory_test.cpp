@@ -21,7 +21,7 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Shader.hpp"
 #include "engine/render/Texture2D.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace engine {
 namespace {
