@@ -76,4 +76,23 @@ void BM_AddAndRemoveAmong(benchmark::State& state) {
 }
 BENCHMARK(BM_AddAndRemoveAmong)->Arg(1)->Arg(10)->Arg(100);
 
+// Many objects subscribing one after another and leaving in turn, as the level buttons of a
+// large map table do at start-up and at quit: per listener, the time should not grow with N.
+void BM_SubscribeAllThenUnsubscribeAll(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::World world(clock);
+    std::vector<Listener*> listeners;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        listeners.push_back(&world.CreateGameObject("button").AddComponent<Listener>());
+    for (auto _ : state) {
+        for (Listener* listener : listeners)
+            EventCenter::addListener("star_change", *listener, &Listener::goldChange);
+        for (Listener* listener : listeners)
+            EventCenter::removeListener("star_change", *listener, &Listener::goldChange);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    EventCenter::clearup();
+}
+BENCHMARK(BM_SubscribeAllThenUnsubscribeAll)->Arg(1000)->Arg(4000)->Arg(16000);
+
 }  // namespace

@@ -12,9 +12,11 @@ namespace GameLib::Event {
 namespace {
 
 using ListenerList = std::vector<EventListener>;
-// Stored lists are immutable once published; a dispatch holds its own reference, so
-// replacing the stored list never disturbs a walk in progress.
-using SharedList = std::shared_ptr<const ListenerList>;
+// A dispatch walks a list through its own reference. A list that no dispatch holds is changed
+// in place; one that a walk holds is replaced by a changed copy, so the walk never sees the
+// change. Thousands of level buttons subscribe at start-up: copying on every add would make
+// that quadratic.
+using SharedList = std::shared_ptr<ListenerList>;
 
 struct NameHash {
     using is_transparent = void;
@@ -30,14 +32,15 @@ EventTable& Events() {
 
 std::uint64_t g_dispatches = 0;
 
-// The registrations worth keeping in a new list: a destroyed scene object's listener can
-// never run again, so building a new list is the moment to let it go.
-ListenerList LiveCopy(const ListenerList& list) {
-    ListenerList copy;
-    copy.reserve(list.size() + 1);
-    std::copy_if(list.begin(), list.end(), std::back_inserter(copy),
-                 [](const EventListener& listener) { return listener.IsOwnerAlive(); });
-    return copy;
+bool IsDead(const EventListener& listener) {
+    return !listener.IsOwnerAlive();
+}
+
+// The list stored for an entry, made the entry's alone first when a dispatch is walking it.
+ListenerList& Writable(SharedList& stored) {
+    if (stored.use_count() > 1)
+        stored = std::make_shared<ListenerList>(*stored);
+    return *stored;
 }
 
 }  // namespace
@@ -45,14 +48,16 @@ ListenerList LiveCopy(const ListenerList& list) {
 void EventCenter::addListener(EventName eventName, const EventListener& listener) {
     EventTable& events = Events();
     auto entry = events.find(eventName.view());
-    ListenerList list = entry != events.end() ? LiveCopy(*entry->second) : ListenerList{};
-    list.push_back(listener);
-    auto stored = std::make_shared<const ListenerList>(std::move(list));
-    if (entry != events.end()) {
-        entry->second = std::move(stored);
-    } else {
-        events.emplace(std::string(eventName.view()), std::move(stored));
+    if (entry == events.end()) {
+        events.emplace(std::string(eventName.view()), std::make_shared<ListenerList>(ListenerList{listener}));
+        return;
     }
+    ListenerList& list = Writable(entry->second);
+    // A destroyed scene object's listener can never run again; let such registrations go
+    // when the list would grow anyway, which keeps adding amortised constant time.
+    if (list.size() == list.capacity())
+        std::erase_if(list, IsDead);
+    list.push_back(listener);
 }
 
 void EventCenter::removeListener(EventName eventName, const EventListener& listener) {
@@ -61,21 +66,14 @@ void EventCenter::removeListener(EventName eventName, const EventListener& liste
     if (entry == events.end())
         return;
     const ListenerList& old = *entry->second;
-    auto last = std::find(old.rbegin(), old.rend(), listener);
+    const auto last = std::find(old.rbegin(), old.rend(), listener);
     if (last == old.rend())
         return;
-
-    ListenerList list;
-    list.reserve(old.size() - 1);
-    const EventListener* removed = &*last;
-    for (const EventListener& registration : old)
-        if (&registration != removed && registration.IsOwnerAlive())
-            list.push_back(registration);
-    if (list.empty()) {
+    const auto index = static_cast<std::size_t>(std::distance(old.begin(), last.base()) - 1);
+    ListenerList& list = Writable(entry->second);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    if (list.empty())
         events.erase(entry);
-    } else {
-        entry->second = std::make_shared<const ListenerList>(std::move(list));
-    }
 }
 
 void EventCenter::dispatchEvent(EventName eventName, const EventData& data) {
@@ -84,9 +82,9 @@ void EventCenter::dispatchEvent(EventName eventName, const EventData& data) {
     auto entry = events.find(eventName.view());
     if (entry == events.end())
         return;
-    // Copying the handle only bumps a count: the walk below keeps this list alive and
-    // unchanged whatever the listeners add, remove or clear meanwhile.
-    const SharedList snapshot = entry->second;
+    // Holding the handle marks the list as walked: whatever the listeners add, remove or clear
+    // meanwhile goes to a copy, and this list stays alive and unchanged.
+    const std::shared_ptr<const ListenerList> snapshot = entry->second;
     for (const EventListener& listener : *snapshot)
         listener(eventName.view(), data);
 }
