@@ -63,7 +63,7 @@ TEST_F(LevelBtnTest, EveryButtonOfALongTableIsLockedByTheRuleThroughWinsLayoutsA
         best[i] = i < 40 ? static_cast<std::int32_t>(1 + i % 3) : (i % 7 == 0 ? 2 : 0);
     Earn(best);
     SetMaps(120);
-    auto expectRule = [this](const GameMap& map, std::int32_t maps, const char* step) {
+    auto expectRule = [](const GameMap& map, std::int32_t maps, const char* step) {
         SCOPED_TRACE(step);
         std::int32_t lowest = 0;
         for (std::int32_t id = 1; id <= maps && lowest == 0; ++id)
