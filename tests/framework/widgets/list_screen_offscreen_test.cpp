@@ -90,12 +90,9 @@ constexpr const char* kDragUp = R"(
 frame 5 drag 160 50 160 170 8   # the list follows the pointer upward
 )";
 
+// Beside the other tests' pictures in the build tree, wherever the test is started from.
 std::string OutputPath() {
-    std::error_code error;
-    std::filesystem::path dir = std::filesystem::current_path(error);
-    if (error)
-        dir = std::filesystem::temp_directory_path();
-    return (dir / "list_screen_scrolled.png").string();
+    return (std::filesystem::path(WX_TEST_OUTPUT_DIR) / "list_screen_scrolled.png").string();
 }
 
 class ListScreenOffscreenTest : public ::testing::Test {
