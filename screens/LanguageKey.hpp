@@ -64,33 +64,15 @@ struct LanguageKey final {
     // The name key of element `id`; an id outside 1 to 5 gives a key no row has.
     static std::string wuxing(std::int32_t id) { return std::string(wuxing_) + std::to_string(id); }
 
+    // The floating tip of a map that cannot be played.
+    static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
+
     static constexpr std::array kChecked{
-        mainUI_Btn1Name,
-        mainUI_Btn2Name,
-        mainUI_Btn3Name,
-        mainUI_Btn4Name,
-        mainUI_Btn5Name,
-        mainUI_Btn6Name,
-        setui_lable1,
-        setui_lable2,
-        setui_lable3,
-        setui_lable4,
-        setui_lable5,
-        setui_lable6,
-        map_lable1,
-        buyItemLimit,
-        freeBtnText,
-        level,
-        yang,
-        yin,
-        wuxingTooltip1,
-        restartGameText,
-        backMenu,
-        wuxingNames[0],
-        wuxingNames[1],
-        wuxingNames[2],
-        wuxingNames[3],
-        wuxingNames[4],
+        mainUI_Btn1Name, mainUI_Btn2Name, mainUI_Btn3Name, mainUI_Btn4Name, mainUI_Btn5Name,
+        mainUI_Btn6Name, setui_lable1, setui_lable2, setui_lable3, setui_lable4, setui_lable5,
+        setui_lable6, map_lable1, buyItemLimit, freeBtnText, mapCannotPlay, level, yang, yin,
+        wuxingTooltip1, restartGameText, backMenu, wuxingNames[0], wuxingNames[1], wuxingNames[2],
+        wuxingNames[3], wuxingNames[4],
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes.
