@@ -1,0 +1,21 @@
+#include "units/UnitComponents.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/ComponentRegistry.hpp"
+#include "units/base/HpMpBar.hpp"
+#include "units/base/Movement.hpp"
+#include "units/base/UnitAnimation.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void RegisterUnitComponents() {
+    using engine::ComponentRegistry;
+    // Presentation: the model's animation and its player, the health bar, the straight mover.
+    ComponentRegistry::Register<engine::Animator>("Animator");
+    ComponentRegistry::Register<UnitAnimation>("UnitAnimation");
+    ComponentRegistry::Register<EmptyUnitAnimation>("EmptyUnitAnimation");
+    ComponentRegistry::Register<HpMpBar>("HpMpBar");
+    ComponentRegistry::Register<Movement>("Movement");
+}
+
+}  // namespace GameLogic::Map::Unit
