@@ -1,6 +1,5 @@
 #include "units/UnitComponents.hpp"
 
-#include "engine/anim/Animator.hpp"
 #include "engine/assets/ComponentRegistry.hpp"
 #include "units/base/HpMpBar.hpp"
 #include "units/base/Movement.hpp"
@@ -10,8 +9,7 @@ namespace GameLogic::Map::Unit {
 
 void RegisterUnitComponents() {
     using engine::ComponentRegistry;
-    // Presentation: the model's animation and its player, the health bar, the straight mover.
-    ComponentRegistry::Register<engine::Animator>("Animator");
+    // Presentation: the animation player, the health bar, the straight mover.
     ComponentRegistry::Register<UnitAnimation>("UnitAnimation");
     ComponentRegistry::Register<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::Register<HpMpBar>("HpMpBar");

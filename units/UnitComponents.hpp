@@ -2,8 +2,7 @@
 
 namespace GameLogic::Map::Unit {
 
-// Registers the battle units' template components (and the engine's Animator, which unit
-// models carry) with the engine's component registry.
+// Registers the battle units' template components with the engine's component registry.
 void RegisterUnitComponents();
 
 }  // namespace GameLogic::Map::Unit
