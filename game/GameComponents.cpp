@@ -6,6 +6,7 @@
 #include "engine/ui/UiComponents.hpp"
 #include "framework/widgets/FrameworkComponents.hpp"
 #include "game/camera/CameraComponents.hpp"
+#include "game/level/LevelComponents.hpp"
 #include "game/map/MapComponents.hpp"
 #include "game/scenery/SceneryComponents.hpp"
 #include "screens/ScreenComponents.hpp"
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
     engine::RegisterTextComponents();
     Map::RegisterCameraComponents();
     Game::RegisterMapComponents();
+    Game::RegisterLevelComponents();
     Game::RegisterSceneryComponents();
     Map::Unit::RegisterUnitComponents();
     RegisterScreenComponents();
