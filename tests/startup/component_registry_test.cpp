@@ -90,7 +90,6 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"UIView", "the base of the screens, which register themselves"},
     {"SceneSingleton", "the base of the scene's one-of-a-kind components"},
     {"AudioSource", "the sound manager makes its voices in code"},
-    {"Animator", "made and driven by code; no template names it"},
     {"QuadRenderer", "made and driven by code; no template names it"},
     {"Loom", "the main-thread queue's object, made by code"},
     {"ThreadManager", "the thread manager's object, made by code"},
