@@ -10,6 +10,7 @@
 #include "game/map/MapComponents.hpp"
 #include "game/scenery/SceneryComponents.hpp"
 #include "screens/ScreenComponents.hpp"
+#include "units/UnitComponents.hpp"
 
 namespace GameLogic {
 
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     Map::RegisterCameraComponents();
     Game::RegisterMapComponents();
     Game::RegisterSceneryComponents();
+    Map::Unit::RegisterUnitComponents();
     RegisterScreenComponents();
 }
 

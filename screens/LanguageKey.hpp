@@ -48,10 +48,14 @@ struct LanguageKey final {
     static constexpr std::string_view buyItemLimit = "buyItemLimit";
     static constexpr std::string_view freeBtnText = "freeBtnText";
 
+    // The floating tip of a map that cannot be played.
+    static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
+
     static constexpr std::array kChecked{
         mainUI_Btn1Name, mainUI_Btn2Name, mainUI_Btn3Name, mainUI_Btn4Name, mainUI_Btn5Name,
         mainUI_Btn6Name, setui_lable1,    setui_lable2,    setui_lable3,    setui_lable4,
         setui_lable5,    setui_lable6,    map_lable1,      buyItemLimit,    freeBtnText,
+        mapCannotPlay,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes.

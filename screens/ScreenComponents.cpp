@@ -5,6 +5,7 @@
 #include "screens/PromptUI.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
+#include "screens/editor/CurveMeshBuilder.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -13,4 +14,6 @@ void RegisterScreenComponents() {
     // The main scene's menu and settings.
     engine::ComponentRegistry::Register<MainUI>("MainUI");
     engine::ComponentRegistry::Register<SetUI>("SetUI");
+    // The road ribbon of battles and of the map editor.
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::CurveMeshBuilder>("CurveMeshBuilder");
 }

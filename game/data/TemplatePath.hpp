@@ -15,9 +15,13 @@ struct TemplatePath final {
     // "map/" + "levelBtn": one level button per map record of the level-select map.
     static constexpr std::string_view levelBtn = "assets/gamelogic/res/prefab/map/levelBtn.json";
 
+    // "map/" + "bar": the health bar a unit carries over its model.
+    static constexpr std::string_view bar = "assets/gamelogic/res/prefab/map/bar.json";
+
     // Every path above; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
         levelBtn,
+        bar,
     };
 };
 

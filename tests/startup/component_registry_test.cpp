@@ -89,6 +89,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"Collider", "the base of the colliders"},
     {"UIView", "the base of the screens, which register themselves"},
     {"SceneSingleton", "the base of the scene's one-of-a-kind components"},
+    {"GameEntity", "the base of the battle units; templates name a unit's kind"},
     {"AudioSource", "the sound manager makes its voices in code"},
     {"QuadRenderer", "made and driven by code; no template names it"},
     {"Loom", "the main-thread queue's object, made by code"},
