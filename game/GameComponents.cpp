@@ -1,5 +1,6 @@
 #include "game/GameComponents.hpp"
 
+#include "engine/anim/AnimComponents.hpp"
 #include "engine/physics/PhysicsComponents.hpp"
 #include "engine/render/RenderComponents.hpp"
 #include "engine/text/TextComponents.hpp"
@@ -19,6 +20,7 @@ void RegisterGameComponents() {
     GameLib::UI::RegisterFrameworkComponents();
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
+    engine::RegisterAnimComponents();
     engine::RegisterTextComponents();
     Map::RegisterCameraComponents();
     Game::RegisterMapComponents();
