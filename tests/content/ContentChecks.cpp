@@ -377,22 +377,35 @@ std::string At(engine::Vector2 p) {
     return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
-// The road ribbon's width as the road template gives it to its builder.
-float RoadWidth(const ContentIndex& index) {
+// The road ribbon's shape as the road template gives it to its builder (the builder's defaults
+// for what it leaves out).
+struct RoadShape {
     float width = CurveMeshBuilder().width;
-    if (const std::string* bytes = index.Find(GameLogic::Data::TemplatePath::road)) {
-        const auto root = nlohmann::json::parse(*bytes, nullptr, false);
-        if (root.is_object() && root.contains("components") && root["components"].is_array())
-            for (const auto& c : root["components"])
-                if (c.is_object() && c.value("type", "") == "CurveMeshBuilder" && c.contains("width") &&
-                    c["width"].is_number())
-                    width = c["width"].get<float>();
+    int smooth = CurveMeshBuilder().smooth;
+};
+
+RoadShape RoadShapeOf(const ContentIndex& index) {
+    RoadShape shape;
+    const std::string* bytes = index.Find(GameLogic::Data::TemplatePath::road);
+    if (!bytes)
+        return shape;
+    const auto root = nlohmann::json::parse(*bytes, nullptr, false);
+    if (!root.is_object() || !root.contains("components") || !root["components"].is_array())
+        return shape;
+    for (const auto& c : root["components"]) {
+        if (!c.is_object() || c.value("type", "") != "CurveMeshBuilder")
+            continue;
+        if (c.contains("width") && c["width"].is_number())
+            shape.width = c["width"].get<float>();
+        if (c.contains("smooth") && c["smooth"].is_number_integer())
+            shape.smooth = c["smooth"].get<int>();
     }
-    return width;
+    return shape;
 }
 
-void CheckMapLayout(const GameLib::Data::MapData& map, const std::string& where, float width,
+void CheckMapLayout(const GameLib::Data::MapData& map, const std::string& where, const RoadShape& shape,
                     Problems& problems) {
+    const float width = shape.width;
     const auto& roads = map.Road();
     if (roads.empty())
         problems.push_back(where + ": has no road");
@@ -418,7 +431,8 @@ void CheckMapLayout(const GameLib::Data::MapData& map, const std::string& where,
             problems.push_back(road + ": needs two control points or more for its ribbon");
             continue;
         }
-        const std::vector<engine::Vector2> centre = CurveMeshBuilder::CalculateCurve(curve, 3, false);
+        const std::vector<engine::Vector2> centre =
+            CurveMeshBuilder::CalculateCurve(curve, shape.smooth, false);
         centres.push_back(centre);
         for (const auto& p : CurveMeshBuilder::GetVertices(centre, width * 0.5f))
             if (!BattleView::Sees(p.x, p.y, 0.0f)) {
@@ -463,10 +477,10 @@ void CheckMapLayout(const GameLib::Data::MapData& map, const std::string& where,
 
 void CheckMapDatas(const GameLib::Data::MapDatas& maps, const Configs& configs, const ContentIndex& index,
                    Problems& problems) {
-    const float roadWidth = RoadWidth(index);
+    const RoadShape roadShape = RoadShapeOf(index);
     for (const auto& [key, map] : maps.Data()) {
         const std::string where = "map " + std::to_string(key);
-        CheckMapLayout(map, where, roadWidth, problems);
+        CheckMapLayout(map, where, roadShape, problems);
         if (map.Id() != key || map.Id() < 1)
             problems.push_back(where + ": its id " + std::to_string(map.Id()) +
                                " must equal its key and be at least 1");

@@ -91,7 +91,6 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"SceneSingleton", "the base of the scene's one-of-a-kind components"},
     {"GameEntity", "the base of the battle units; templates name a unit's kind"},
     {"AudioSource", "the sound manager makes its voices in code"},
-    {"Animator", "made and driven by code; no template names it"},
     {"QuadRenderer", "made and driven by code; no template names it"},
     {"Loom", "the main-thread queue's object, made by code"},
     {"ThreadManager", "the thread manager's object, made by code"},

@@ -202,10 +202,18 @@ void Enemy::PlayDeadSound() {
 }
 
 void Enemy::DestroySelf() {
+    const bool wasDestroyed = isDestory;
     GameEntity::DestroySelf();
-    // Without a level nobody drops the monster from a list, so nothing needs its object.
-    if (!currentLevel)
+    if (wasDestroyed)
+        return;
+    GameLogic::Game::Level* level = currentLevel.Get();
+    // Without a level (or with one on its way out) nobody drops the monster from a list, so
+    // nothing needs its object. Otherwise the hidden monster waits under the level's object until
+    // the level drops it, and goes with the level at the latest.
+    if (level == nullptr || level->gameObject().IsDestroyPending())
         DestroyObject();
+    else
+        transform().SetParent(&level->transform(), true);
 }
 
 void Enemy::updateHp() {

@@ -44,8 +44,9 @@ public:
     virtual void Block(GameEntity& s);
     // Delivers one attack; the base is a melee hit.
     virtual void createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& target);
-    // The gold the level pays when it drops the monster: the kill's gold with the lucky-lantern
-    // status; nothing for a monster that escaped at the castle.
+    // The gold the level pays when it drops the monster (and then calls DestroyObject, which
+    // frees the object): the kill's gold with the lucky-lantern status; nothing for a monster
+    // that escaped at the castle.
     std::int32_t getDeadGold() const;
     // Whether the monster left the battle at the lane's end.
     bool escaped() const { return _escaped; }
