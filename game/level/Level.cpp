@@ -21,6 +21,7 @@
 #include "game/data/TemplatePath.hpp"
 #include "game/effects/EffectManager.hpp"
 #include "screens/UIName.hpp"
+#include "screens/battle/GameOverUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
 
 namespace GameLogic::Game {
@@ -249,7 +250,8 @@ void Level::gameOver(bool won) {
     if (won)
         GameGlobalData::addLevelStar(id, stars);
     engine::GameObject& screen = GameLib::View::UIManager::openUI(UIName::gameoverui);
-    (void)screen;
+    if (GameOverUI* over = screen.GetComponent<GameOverUI>())
+        over->setData(won, stars);
 }
 
 void Level::OnDestroy() {
