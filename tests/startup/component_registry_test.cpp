@@ -97,6 +97,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"TaskManager", "the task runner's object, made by code"},
     {"PluginManager", "the plug-in holder's object, made by code"},
     {"RewardedAdControl", "the ad control's object, made by code"},
+    {"UpdateProgressView", "the start-up's progress view, made by code before any bundle"},
 };
 
 std::string WithoutComments(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/GlRenderBackend.hpp"
 #include "engine/render/Mesh.hpp"
@@ -27,6 +28,7 @@
 #include "engine/render/Screenshot.hpp"
 #include "game/GameComponents.hpp"
 #include "tests/engine/render/OffscreenGl.hpp"
+#include "units/base/UnitAnimation.hpp"
 
 namespace {
 
@@ -100,9 +102,12 @@ TEST_F(MonsterRosterTest, EveryMonsterPlaysItsFourStatesOnItsOwnModelAndFitsTheR
         SCOPED_TRACE(id);
         engine::LogCapture log;
         engine::GameObject& unit = monster->Instantiate(world);
-        EXPECT_TRUE(unit.transform().Find("AttackStartPos")) << "projectiles start from the model";
+        EXPECT_TRUE(unit.transform().Find("AttackStartPos")) << "attacks start from the model";
         engine::Animator* animator = unit.GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
+        auto* player = unit.GetComponent<GameLogic::Map::Unit::UnitAnimation>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->animator(), animator) << "the unit plays the template's states";
         EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle")) << "a new monster stands idle";
         for (const char* state : kStates) {
             EXPECT_TRUE(animator->HasState(0, state)) << state;
@@ -119,6 +124,13 @@ TEST_F(MonsterRosterTest, EveryMonsterPlaysItsFourStatesOnItsOwnModelAndFitsTheR
         const float width = std::max(walking.max.x - walking.min.x, walking.max.z - walking.min.z);
         EXPECT_LT(width, 5.0f) << "a monster fits on a road five wide";
         EXPECT_GT(walking.max.y - walking.min.y, 0.5f) << "big enough to see from the battle camera";
+        // The tap target covers the middle of the model.
+        const auto* box = unit.GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr) << "a monster is tapped for its info";
+        const engine::Vector3 middle = (walking.min + walking.max) * 0.5f;
+        const engine::Vector3 offset = middle - box->center();
+        EXPECT_LT(std::abs(offset.y), box->size().y * 0.5f);
+        EXPECT_LT(std::abs(offset.x), box->size().x * 0.5f);
         EXPECT_GT(walking.min.y, -0.15f) << walking.lowest << " sinks into the ground while walking";
         EXPECT_LT(walking.min.y, 3.5f);
 
