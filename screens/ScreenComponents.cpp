@@ -5,6 +5,15 @@
 #include "screens/PromptUI.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
+#include "screens/battle/BattleMainUI.hpp"
+#include "screens/battle/Counters.hpp"
+#include "screens/battle/GameOverUI.hpp"
+#include "screens/battle/LevelUI.hpp"
+#include "screens/battle/WaveControlUI.hpp"
+#include "screens/battle/WaveStartBtn.hpp"
+#include "screens/battle/YinYangItem.hpp"
+#include "screens/battle/YinYangWuXingUI.hpp"
+#include "screens/editor/CurveMeshBuilder.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -13,4 +22,17 @@ void RegisterScreenComponents() {
     // The main scene's menu and settings.
     engine::ComponentRegistry::Register<MainUI>("MainUI");
     engine::ComponentRegistry::Register<SetUI>("SetUI");
+    // The road ribbon of battles and of the map editor.
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::CurveMeshBuilder>("CurveMeshBuilder");
+    // The battle HUD and its parts, and the game-over screen.
+    engine::ComponentRegistry::Register<BattleMainUI>("BattleMainUI");
+    engine::ComponentRegistry::Register<GoldUI>("GoldUI");
+    engine::ComponentRegistry::Register<CastleHPUI>("CastleHPUI");
+    engine::ComponentRegistry::Register<TowerNumUI>("TowerNumUI");
+    engine::ComponentRegistry::Register<LevelUI>("LevelUI");
+    engine::ComponentRegistry::Register<WaveControlUI>("WaveControlUI");
+    engine::ComponentRegistry::Register<WaveStartBtn>("WaveStartBtn");
+    engine::ComponentRegistry::Register<YinYangWuXingUI>("YinYangWuXingUI");
+    engine::ComponentRegistry::Register<YinYangItem>("YinYangItem");
+    engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
 }

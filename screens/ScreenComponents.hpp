@@ -1,6 +1,6 @@
 #pragma once
 
 // Registers the screens' components for object templates and screen layouts ("PromptUI",
-// "TooltipItem", "MainUI", "SetUI"). Call at start-up, before any screen is opened; safe to
+// "TooltipItem", "MainUI", "SetUI", the battle HUD's parts and "GameOverUI"). Call at start-up, before any screen is opened; safe to
 // call more than once.
 void RegisterScreenComponents();

@@ -14,7 +14,9 @@
 namespace engine {
 
 void Animator::Awake() {
-    if (!controller_ && !controllerName_.empty()) {
+    if (!controller_ && states_) {
+        SetController(states_);
+    } else if (!controller_ && !controllerName_.empty()) {
         auto found = AnimatorController::Find(controllerName_);
         if (!found)
             Log::Warning(fmt::format("{}: no animator controller named \"{}\" is registered", DebugName(),

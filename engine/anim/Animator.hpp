@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/AnimatorController.hpp"
+#include "engine/anim/AnimatorStates.hpp"
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 
@@ -60,10 +61,13 @@ public:
     // Advances every layer by `deltaSeconds` of time and poses the model; Update calls it.
     void Step(float deltaSeconds);
 
-    // Template fields: the controller by its registered name, and the speed.
+    // Template fields: the controller by its registered name, or the model's own states written
+    // in the template (AnimatorStates; they win over the name), and the speed.
     template <class Fields>
     static void DeclareFields(Fields& fields) {
-        fields.Add("controller", &Animator::controllerName_).Add("speed", &Animator::speed_);
+        fields.Add("controller", &Animator::controllerName_)
+            .Add("states", &Animator::states_)
+            .Add("speed", &Animator::speed_);
     }
 
 protected:
@@ -84,6 +88,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::string controllerName_;
+    std::shared_ptr<const AnimatorController> states_;
     float speed_ = 1.0f;
     std::vector<LayerPlayback> layers_;
     std::set<std::string, std::less<>> warned_;

@@ -15,6 +15,9 @@ struct SoundName final {
 
     // The coin chime of an ad reward.
     static constexpr std::string_view gold1 = "gold1";
+    // A monster's death, one of the two at random.
+    static constexpr std::string_view dead1 = "dead1";
+    static constexpr std::string_view dead2 = "dead2";
     // The level-select island: the surf, a seagull's cry, the whale's call.
     static constexpr std::string_view hailangsheng = "hailangsheng";
     static constexpr std::string_view haiou = "haiou";
@@ -26,6 +29,8 @@ struct SoundName final {
         GameLib::View::UIView::kOpenSound,
         GameLib::View::UIView::kCloseSound,
         gold1,
+        dead1,
+        dead2,
         hailangsheng,
         haiou,
         jingyujiaosheng,

@@ -7,6 +7,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/StaticResets.hpp"
 #include "framework/events/EventCenter.hpp"
+#include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
 
@@ -58,6 +59,8 @@ LevelBtn::SharedLookup::~SharedLookup() {
     if (--Shared().scopes == 0)
         Shared().taken = false;
 }
+
+std::function<void(std::int32_t)> LevelBtn::onPlay = &GameLogic::Control::GameControl::SwitchMap;
 
 void LevelBtn::OnEnable() {
     EventCenter::addListener(GameLogicEventConst::star_change, *this, &LevelBtn::starChangeFun);
@@ -128,6 +131,6 @@ namespace {
 // A fresh process's state, for the test runner's reset after each test.
 [[maybe_unused]] const bool kStaticsReset =
     engine::StaticResets::Register(engine::StaticLayer::Game, "GameLogic::Game::LevelBtn",
-                                   [] { GameLogic::Game::LevelBtn::onPlay = nullptr; });
+                                   [] { GameLogic::Game::LevelBtn::onPlay = &GameLogic::Control::GameControl::SwitchMap; });
 
 }  // namespace

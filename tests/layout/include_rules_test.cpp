@@ -25,7 +25,7 @@ const std::map<std::string, std::set<std::string>>& LayerEdges() {
         {"engine/render", {"engine/core", "engine/assets"}},
         {"engine/input", {"engine/core"}},
         {"engine/physics", {"engine/render", "engine/input"}},
-        {"engine/anim", {"engine/core"}},
+        {"engine/anim", {"engine/core", "engine/assets"}},
         {"engine/audio", {"engine/core"}},
         {"engine/text", {"engine/render"}},
         {"engine/ui", {"engine/render", "engine/input", "engine/physics", "engine/text"}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,8 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
-#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "data/config/PBData.hpp"
 #include "data/store/DataManager.hpp"
 #include "engine/core/GameObject.hpp"
@@ -19,6 +18,8 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiComponents.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/audio/AudioManager.hpp"
 #include "framework/events/EventCenter.hpp"
@@ -59,6 +60,10 @@ inline GameLib::Data::LanguageConfig TextRow(const std::string& key) {
 struct TestContent {
     std::vector<std::pair<std::string, std::string>> layouts;  // screen key, layout JSON
     std::vector<std::int32_t> maps{1, 2, 3};
+    // Full map records, besides the empty records of `maps`.
+    std::vector<GameLib::Data::MapData> mapRecords;
+    // Other object templates: full asset path, JSON.
+    std::vector<std::pair<std::string, std::string>> templates;
 };
 
 // A world with a 1280 x 720 screen canvas and an event system, the data layer as start-up
@@ -122,6 +127,15 @@ protected:
             GameLib::Data::MapData map;
             map.set_Id(id);
             maps.Data().Set(id, std::move(map));
+        }
+        for (const GameLib::Data::MapData& map : content.mapRecords)
+            maps.Data().Set(map.Id(), map);
+        // Bundles hold their resources by lower-case path.
+        for (const auto& [path, json] : content.templates) {
+            std::string lower = path;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            entries.emplace_back(lower, json);
         }
         wx_test::ContentTree tree(data.path());
         tree.Add({"config",

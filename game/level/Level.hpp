@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Behaviour.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "game/level/Wave.hpp"
+#include "game/level/Way.hpp"
+
+namespace GameLogic::Data {
+class PBData;
+}
+namespace GameLogic::Map::Unit {
+class Enemy;
+}
+
+namespace GameLogic::Game {
+
+// One battle: the component of the level template that the controller instantiates for every
+// map. Init builds the battle from the map record of `id` (which the controller has checked
+// with MapCheck); each logic step decides loss, schedules the waves, decides the win and steps
+// the active waves and every unit. The level keeps the battle's gold and lives, owns the unit
+// lists and ends the battle on the game-over screen. Units and screens reach the running level
+// through GameControl::currentLevel().
+//
+// Main thread only.
+class Level : public engine::Behaviour {
+public:
+    Level();
+    ~Level() override;
+
+    // The map id; set by the controller before Init.
+    std::int32_t id = 0;
+    std::int32_t life = 20;
+    std::int32_t gold = 0;
+    // The objects of the tower bases of the battle.
+    std::vector<engine::Ref<engine::GameObject>> TowerHolders;
+    std::vector<Way> Ways;
+    std::vector<std::unique_ptr<GameLogic::Map::Unit::Wave>> Waves;
+    // The live monsters.
+    std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>> Enemies;
+    bool isFinish = false;
+    // The number of waves that open a new group (delay above 0).
+    std::int32_t totalWaveNum = 0;
+    // Groups made ready so far.
+    std::int32_t currentWaveNum = 0;
+    // The active waves spawn only while set: the wave-call buttons set it, a new group clears it.
+    bool startNextWave = false;
+    std::int32_t limitTowerLv = 3;
+    std::vector<std::int32_t> limitTowerIDs;
+    // The ground plane (set in the level template): the road ribbons go beside it and its colour
+    // is the map's background colour.
+    engine::Ref<engine::GameObject> mapPlane;
+
+    virtual void Init();
+    // One logic step.
+    virtual void OnFrameUpdate();
+    // Releases the battle's units and effects. Runs once: the controller calls it when it leaves
+    // the battle, before the deferred destruction of the level's object would.
+    virtual void Dispose();
+
+    void AddEnemy(GameLogic::Map::Unit::Enemy& e);
+    void AddGold(std::int32_t value);
+    void MinusGold(std::int32_t value);
+    bool hasGold(std::int32_t value) const { return gold >= value; }
+    void MinusLife(std::int32_t value);
+    // The stars of the remaining lives: 3 for 18 or more, 2 for 5 to 17, 1 for 1 to 4, else 0.
+    std::int32_t getStarNum() const;
+    static std::int32_t getStarNum(std::int32_t lives);
+
+    const std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>>& GetEnemies() const { return Enemies; }
+    const std::vector<GameLogic::Map::Unit::Wave*>& getCurrentWave() const { return _currentActiveWaves; }
+
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        fields.Add("id", &Level::id)
+            .Add("life", &Level::life)
+            .Add("gold", &Level::gold)
+            .Add("limitTowerLv", &Level::limitTowerLv)
+            .Add("mapPlane", &Level::mapPlane);
+    }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void buildTowerHolders(const GameLib::Data::MapData& map);
+    void buildWays(const GameLib::Data::MapData& map);
+    void buildParts(const GameLib::Data::MapData& map);
+    void buildRoads(const GameLib::Data::MapData& map);
+    void scheduleWaves();
+    void stepEnemies();
+    void disposeEnemies();
+    void gameOver(bool won);
+
+    std::int32_t _currentWaveIndex = -1;
+    std::vector<GameLogic::Map::Unit::Wave*> _currentActiveWaves;
+    std::int32_t _waveFinishFrameCounter = 0;
+    GameLogic::Data::PBData* _pb = nullptr;
+    bool disposed_ = false;
+};
+
+}  // namespace GameLogic::Game

@@ -1,0 +1,246 @@
+// The monster templates the content ships, as a player meets them: every one builds, plays its
+// four animation states on its own model, stands on the ground (or flies above it) within the
+// road's width, and the roster is drawn lined up from the battle camera into the build tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/assets/ObjectTemplate.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/Log.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/GlRenderBackend.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderScene.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "game/GameComponents.hpp"
+#include "tests/engine/render/OffscreenGl.hpp"
+#include "units/base/UnitAnimation.hpp"
+
+namespace {
+
+constexpr float kDelta = 1.0f / 30.0f;
+const std::filesystem::path kMonsters = std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles/monster";
+const char* const kStates[] = {"idle", "walk", "attack", "dead"};
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every shipped monster template by its id (the file name), in id order.
+std::map<int, std::shared_ptr<const engine::ObjectTemplate>> ShippedMonsters() {
+    std::map<int, std::shared_ptr<const engine::ObjectTemplate>> found;
+    for (const auto& entry : std::filesystem::directory_iterator(kMonsters)) {
+        if (entry.path().extension() != ".json")
+            continue;
+        const std::string name = "monster/" + entry.path().filename().string();
+        found[std::stoi(entry.path().stem().string())] =
+            engine::ObjectTemplate::Parse(ReadText(entry.path()), name);
+    }
+    return found;
+}
+
+// The world-space box around every mesh of a model (the corners of each mesh's own bounds
+// through its transform).
+struct Extent {
+    engine::Vector3 min{1e9f, 1e9f, 1e9f};
+    engine::Vector3 max{-1e9f, -1e9f, -1e9f};
+    std::string lowest;  // the part that reaches lowest, for the message
+};
+
+void Grow(const engine::Transform& t, Extent& e) {
+    if (const auto* filter = t.gameObject().GetComponent<engine::MeshFilter>(); filter && filter->mesh()) {
+        const engine::Bounds& local = filter->mesh()->bounds();
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vector3 corner((i & 1) ? local.max().x : local.min().x,
+                                         (i & 2) ? local.max().y : local.min().y,
+                                         (i & 4) ? local.max().z : local.min().z);
+            const engine::Vector3 p = t.TransformPoint(corner);
+            if (p.y < e.min.y)
+                e.lowest = t.gameObject().name();
+            e.min = engine::Vector3::Min(e.min, p);
+            e.max = engine::Vector3::Max(e.max, p);
+        }
+    }
+    for (int i = 0; i < t.childCount(); ++i)
+        Grow(*t.GetChild(i), e);
+}
+
+class MonsterRosterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GameLogic::RegisterGameComponents(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.Advance(kDelta);
+            world.Frame(kDelta);
+        }
+    }
+    engine::ManualClock clock;
+    engine::World world{clock};
+};
+
+TEST_F(MonsterRosterTest, EveryMonsterPlaysItsFourStatesOnItsOwnModelAndFitsTheRoad) {
+    const auto monsters = ShippedMonsters();
+    ASSERT_GE(monsters.size(), 12u);
+    for (const auto& [id, monster] : monsters) {
+        SCOPED_TRACE(id);
+        engine::LogCapture log;
+        engine::GameObject& unit = monster->Instantiate(world);
+        EXPECT_TRUE(unit.transform().Find("AttackStartPos")) << "attacks start from the model";
+        engine::Animator* animator = unit.GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        auto* player = unit.GetComponent<GameLogic::Map::Unit::UnitAnimation>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->animator(), animator) << "the unit plays the template's states";
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle")) << "a new monster stands idle";
+        for (const char* state : kStates) {
+            EXPECT_TRUE(animator->HasState(0, state)) << state;
+            animator->Play(state, 0, 0.0f);
+            Frames(10);
+        }
+        // A track that names a part the model lacks, or a state that is missing, is warned about.
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "states animate only the model's own parts";
+
+        animator->Play("walk", 0, 0.0f);
+        Frames(7);
+        Extent walking;
+        Grow(unit.transform(), walking);
+        const float width = std::max(walking.max.x - walking.min.x, walking.max.z - walking.min.z);
+        EXPECT_LT(width, 5.0f) << "a monster fits on a road five wide";
+        EXPECT_GT(walking.max.y - walking.min.y, 0.5f) << "big enough to see from the battle camera";
+        // The tap target covers the middle of the model.
+        const auto* box = unit.GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr) << "a monster is tapped for its info";
+        const engine::Vector3 middle = (walking.min + walking.max) * 0.5f;
+        const engine::Vector3 offset = middle - box->center();
+        EXPECT_LT(std::abs(offset.y), box->size().y * 0.5f);
+        EXPECT_LT(std::abs(offset.x), box->size().x * 0.5f);
+        EXPECT_GT(walking.min.y, -0.15f) << walking.lowest << " sinks into the ground while walking";
+        EXPECT_LT(walking.min.y, 3.5f);
+
+        animator->Play("dead", 0, 0.0f);
+        Frames(45);  // a death holds its last pose: the body has sunk and shrunk away
+        Extent dead;
+        Grow(unit.transform(), dead);
+        EXPECT_LT(dead.max.y, walking.max.y * 0.6f) << "a dead monster lies on the ground";
+        world.DestroyImmediate(unit);
+    }
+}
+
+// Draws the roster from the battle camera (the game's preset: above and behind the field,
+// looking down at 45 degrees with a 30-degree view), once walking in a line on a road and once
+// close up, one row per animation state. The pictures stay in the build tree.
+TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
+    constexpr int kWidth = 1280;
+    constexpr int kHeight = 720;
+    OffscreenGl gl(kWidth, kHeight);
+    if (!gl.ok())
+        GTEST_SKIP() << gl.error();
+    engine::RenderScene scene;
+    scene.SetScreenSize(kWidth, kHeight);
+    auto backend = engine::GlRenderBackend::Create();
+    ASSERT_NE(backend, nullptr);
+    backend->SetPreserveFrames(true);
+
+    const auto stage = engine::ObjectTemplate::Parse(
+        R"({"name": "stage", "children": [
+          {"name": "Sun", "transform": {"rotation": [52, 160, 0]},
+           "components": [{"type": "Light", "color": "#FFF3DC", "intensity": 0.62, "ambient": "#8593A6"}]},
+          {"name": "Ground", "transform": {"position": [0, -0.5, 0], "scale": [120, 1, 120]},
+           "components": [{"type": "MeshFilter", "mesh": "box"},
+                          {"type": "MeshRenderer", "material": {"_Color": "#6B9E55"}}]},
+          {"name": "Road", "transform": {"position": [0, -0.48, -5], "scale": [80, 1, 5]},
+           "components": [{"type": "MeshFilter", "mesh": "box"},
+                          {"type": "MeshRenderer", "material": {"_Color": "#C9B08A"}}]}]})",
+        "stage.json");
+    stage->Instantiate(world);
+    engine::GameObject& eye = world.CreateGameObject("Main Camera");
+    eye.tag = std::string(engine::Camera::kMainCameraTag);
+    engine::Camera& camera = eye.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(30.0f);
+
+    const auto monsters = ShippedMonsters();
+    const auto shoot = [&](const char* file) {
+        Frames(1);
+        scene.Render(*backend);
+        std::vector<std::uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+        // The monsters show as colours of their own, apart from the grass, the road and the sky.
+        int drawn = 0;
+        const auto near = [&](std::size_t i, int r, int g, int bl) {
+            return std::abs(rgba[i] - r) < 36 && std::abs(rgba[i + 1] - g) < 36 &&
+                   std::abs(rgba[i + 2] - bl) < 36;
+        };
+        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4 * 7)
+            drawn +=
+                near(i, 0x6B, 0x9E, 0x55) || near(i, 0xC9, 0xB0, 0x8A) || near(i, 0x31, 0x4D, 0x7A) ? 0 : 1;
+        EXPECT_GT(drawn, w * h / 7 / 200)
+            << file << ": the monsters cover at least half a percent of the picture";
+#ifdef WX_TEST_OUTPUT_DIR
+        engine::SaveScreenshot(*backend, std::string(WX_TEST_OUTPUT_DIR "/") + file);
+#endif
+    };
+
+    // Walking toward the castle along the road, as a wave does, spaced by their size.
+    std::vector<engine::GameObject*> line;
+    float x = -27.0f;
+    for (const auto& [id, monster] : monsters) {
+        engine::GameObject& unit = monster->Instantiate(world);
+        Extent b;
+        Grow(unit.transform(), b);
+        const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
+        x += half;
+        unit.transform().SetPosition({x, 0.0f, -5.0f});
+        unit.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+        x += half + 1.2f;
+        unit.GetComponent<engine::Animator>()->Play("walk", 0, static_cast<float>(id % 7) / 7.0f);
+        line.push_back(&unit);
+    }
+    Frames(5);
+    eye.transform().SetPosition({0.0f, 43.0f, -48.0f});
+    eye.transform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
+    shoot("monster_roster_battle.png");
+
+    // Close up: one column per monster, one row per state, each caught in the middle of its pose.
+    for (engine::GameObject* unit : line)
+        world.DestroyImmediate(*unit);
+    const float rowTime[] = {0.3f, 0.25f, 0.4f, 0.45f};
+    for (int row = 0; row < 4; ++row) {
+        float cx = -25.0f;
+        for (const auto& [id, monster] : monsters) {
+            engine::GameObject& unit = monster->Instantiate(world);
+            Extent b;
+            Grow(unit.transform(), b);
+            const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
+            cx += half;
+            unit.transform().SetPosition({cx, 0.0f, -9.0f + 6.0f * static_cast<float>(row)});
+            unit.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+            cx += half + 1.0f;
+            unit.GetComponent<engine::Animator>()->Play(kStates[row], 0, rowTime[row]);
+        }
+    }
+    eye.transform().SetPosition({0.0f, 27.0f, -33.0f});
+    eye.transform().SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
+    camera.SetFieldOfView(52.0f);
+    world.time().SetTimeScale(0.0f);
+    shoot("monster_roster_states.png");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "units/UnitComponents.hpp"
+
+#include "engine/assets/ComponentRegistry.hpp"
+#include "units/base/HpMpBar.hpp"
+#include "units/base/Movement.hpp"
+#include "units/base/UnitAnimation.hpp"
+#include "units/monsters/Enemy.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void RegisterUnitComponents() {
+    using engine::ComponentRegistry;
+    // Presentation: the animation player, the health bar, the straight mover.
+    ComponentRegistry::Register<UnitAnimation>("UnitAnimation");
+    ComponentRegistry::Register<EmptyUnitAnimation>("EmptyUnitAnimation");
+    ComponentRegistry::Register<HpMpBar>("HpMpBar");
+    ComponentRegistry::Register<Movement>("Movement");
+    // The plain monster; its kinds join with the monster-kinds work.
+    ComponentRegistry::Register<Enemy>("Enemy");
+}
+
+}  // namespace GameLogic::Map::Unit
