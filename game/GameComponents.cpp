@@ -7,6 +7,7 @@
 #include "engine/ui/UiComponents.hpp"
 #include "framework/widgets/FrameworkComponents.hpp"
 #include "game/camera/CameraComponents.hpp"
+#include "game/level/LevelComponents.hpp"
 #include "game/map/MapComponents.hpp"
 #include "game/scenery/SceneryComponents.hpp"
 #include "screens/ScreenComponents.hpp"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     engine::RegisterTextComponents();
     Map::RegisterCameraComponents();
     Game::RegisterMapComponents();
+    Game::RegisterLevelComponents();
     Game::RegisterSceneryComponents();
     Map::Unit::RegisterUnitComponents();
     RegisterScreenComponents();

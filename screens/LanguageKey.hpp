@@ -47,14 +47,53 @@ struct LanguageKey final {
     // The shop: an item at its buy limit; the free-diamond offer.
     static constexpr std::string_view buyItemLimit = "buyItemLimit";
     static constexpr std::string_view freeBtnText = "freeBtnText";
+    // The battle HUD: the level counter's caption, the camp badge's sides, the element gauge's
+    // tip (a format: {0} the element's name, {1} yang and {2} yin in percent).
+    static constexpr std::string_view level = "level";
+    static constexpr std::string_view yang = "yang";
+    static constexpr std::string_view yin = "yin";
+    static constexpr std::string_view wuxingTooltip1 = "wuxingTooltip1";
+    // The game-over screen's buttons.
+    static constexpr std::string_view restartGameText = "restartGameText";
+    static constexpr std::string_view backMenu = "backMenu";
+    // The five elements' names, "wuxing_" + the element id (1 metal, 2 wood, 3 water, 4 fire,
+    // 5 earth).
+    static constexpr std::string_view wuxing_ = "wuxing_";
+    static constexpr std::array<std::string_view, 5> wuxingNames{"wuxing_1", "wuxing_2", "wuxing_3",
+                                                                 "wuxing_4", "wuxing_5"};
+    // The name key of element `id`; an id outside 1 to 5 gives a key no row has.
+    static std::string wuxing(std::int32_t id) { return std::string(wuxing_) + std::to_string(id); }
 
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
 
     static constexpr std::array kChecked{
-        mainUI_Btn1Name, mainUI_Btn2Name, mainUI_Btn3Name, mainUI_Btn4Name, mainUI_Btn5Name,
-        mainUI_Btn6Name, setui_lable1,    setui_lable2,    setui_lable3,    setui_lable4,
-        setui_lable5,    setui_lable6,    map_lable1,      buyItemLimit,    freeBtnText,
+        mainUI_Btn1Name,
+        mainUI_Btn2Name,
+        mainUI_Btn3Name,
+        mainUI_Btn4Name,
+        mainUI_Btn5Name,
+        mainUI_Btn6Name,
+        setui_lable1,
+        setui_lable2,
+        setui_lable3,
+        setui_lable4,
+        setui_lable5,
+        setui_lable6,
+        map_lable1,
+        buyItemLimit,
+        freeBtnText,
+        level,
+        yang,
+        yin,
+        wuxingTooltip1,
+        restartGameText,
+        backMenu,
+        wuxingNames[0],
+        wuxingNames[1],
+        wuxingNames[2],
+        wuxingNames[3],
+        wuxingNames[4],
         mapCannotPlay,
     };
 

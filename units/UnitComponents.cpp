@@ -4,6 +4,7 @@
 #include "units/base/HpMpBar.hpp"
 #include "units/base/Movement.hpp"
 #include "units/base/UnitAnimation.hpp"
+#include "units/monsters/Enemy.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -14,6 +15,8 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::Register<HpMpBar>("HpMpBar");
     ComponentRegistry::Register<Movement>("Movement");
+    // The plain monster; its kinds join with the monster-kinds work.
+    ComponentRegistry::Register<Enemy>("Enemy");
 }
 
 }  // namespace GameLogic::Map::Unit

@@ -23,7 +23,8 @@ class PBData;
 
 namespace GameLogic::Game {
 class GameMap;
-}
+class Level;
+}  // namespace GameLogic::Game
 namespace GameLogic::Map::Unit {
 class WuXingTransport;
 }
@@ -96,6 +97,22 @@ public:
     static void playSound(std::string_view key, std::function<void()> onComplete = nullptr, int limit = 0);
     static void stopSound(std::string_view key);
 
+    // Scene switching between the main scene and a battle. A map that cannot be played is
+    // refused before anything changes: a floating tip, a log line naming the map and the reason,
+    // and the player stays where they are.
+    static void SwitchMap(std::int32_t id);
+    // Plays the running battle's map again on a fresh HUD; nothing when no battle runs.
+    static void RestartGame();
+    // Leaves the battle for the main scene; nothing when no battle runs.
+    static void BackMainScenen();
+    // Makes the level of template "map/towermap/" + `name`.
+    static GameLogic::Game::Level& loadMap(std::string_view name);
+    // Disposes `level` at once (its units and effects are released now, not at the deferred
+    // destruction) and destroys its object; clears currentLevel when it is the running one.
+    static void unloadMap(GameLogic::Game::Level* level);
+    // The running battle, or none in the main scene and the editor.
+    static GameLogic::Game::Level* currentLevel();
+
     // The battle field of view for the window's aspect.
     static float getFieldOfView();
 
@@ -118,6 +135,15 @@ public:
 private:
     static engine::GameObject& instantiateTemplate(std::string_view name, std::string_view path);
     [[noreturn]] static void missingComponent(std::string_view path, std::string_view type);
+    // Whether map `id` can be played; when not, the tip and the log line.
+    static bool checkMap(std::int32_t id);
+    // The camera presets of the main scene and of a battle.
+    static void applyMainCamera();
+    static void applyBattleCamera();
+    // Shows or hides the level-select map (the display hero joins it with the heroes).
+    static void showMainScene(bool shown);
+    // A status that a battle item set for its duration ends with the battle.
+    static void resetBattleItemStatuses();
     // Undoes Start's two subscriptions.
     static void unsubscribe();
 
@@ -126,6 +152,7 @@ private:
     static inline float _timeDelayCounter = 0.0f;
     static inline GameLogic::Data::PBData* _pb = nullptr;
     static inline engine::Ref<GameLogic::Game::GameMap> gameMap_;
+    static inline engine::Ref<GameLogic::Game::Level> currentLevel_;
     static std::unique_ptr<GameLogic::Map::Unit::WuXingTransport> wxT_;  // defined where complete
     static const engine::Clock& wallClock();
 

@@ -22,6 +22,7 @@
 #include "game/data/ProgressRecord.hpp"
 #include "game/data/SoundName.hpp"
 #include "game/effects/EffectManager.hpp"
+#include "game/level/Level.hpp"
 #include "game/map/GameMap.hpp"
 #include "screens/PromptUI.hpp"
 #include "screens/UIName.hpp"
@@ -168,6 +169,10 @@ void GameControl::OnFrameUpdate() {
         // No cap: a long frame catches up in full.
         while (_timeDelayCounter >= _frameTime && _frameTime > 0.0f) {
             _timeDelayCounter -= _frameTime;
+            // Units made in the last step start before this one steps them.
+            engine::World::Current().FlushStarts();
+            if (GameLogic::Game::Level* level = currentLevel())
+                level->OnFrameUpdate();
             EffectManager::OnFrameUpdate();
             GameGlobalData::OnFrameUpdate();
         }
@@ -226,6 +231,7 @@ void GameControl::unsubscribe() {
 void GameControl::End() {
     unsubscribe();
     Pause();
+    BackMainScenen();
     UnPause();
 }
 
@@ -250,6 +256,7 @@ void GameControl::ResetForTests() {
     _timeDelayCounter = 0.0f;
     _pb = nullptr;
     gameMap_ = nullptr;
+    currentLevel_ = nullptr;
     wxT_.reset();
     _serverTime = 0;
     _startTime = 0.0;

@@ -17,11 +17,20 @@ struct TemplatePath final {
 
     // "map/" + "bar": the health bar a unit carries over its model.
     static constexpr std::string_view bar = "assets/gamelogic/res/prefab/map/bar.json";
+    // "map/towermap/" + a level name: the level template; every map is played on "map1".
+    static constexpr std::string_view levelFolder = "assets/gamelogic/res/prefab/map/towermap/";
+    static constexpr std::string_view levelExtension = ".json";
+    static constexpr std::string_view map1 = "assets/gamelogic/res/prefab/map/towermap/map1.json";
+    // "map/" + "towerholder": a tower base, one per point of a map's towerPos.
+    static constexpr std::string_view towerholder = "assets/gamelogic/res/prefab/map/towerholder.json";
+    // "map/" + "startPos": the spawn marker at the entry of every road.
+    static constexpr std::string_view startPos = "assets/gamelogic/res/prefab/map/startPos.json";
+    // "map/" + "road": a road ribbon, one per road of a map.
+    static constexpr std::string_view road = "assets/gamelogic/res/prefab/map/road.json";
 
     // Every path above; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
-        levelBtn,
-        bar,
+        levelBtn, bar, towerholder, startPos, road, map1,
     };
 };
 

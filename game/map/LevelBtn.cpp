@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.hpp"
 #include "framework/events/EventCenter.hpp"
+#include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
 
@@ -14,6 +15,8 @@ namespace GameLogic::Game {
 using GameLib::Event::EventCenter;
 using GameLogic::Data::GameGlobalData;
 using GameLogic::Data::GameLogicEventConst;
+
+std::function<void(std::int32_t)> LevelBtn::onPlay = &GameLogic::Control::GameControl::SwitchMap;
 
 void LevelBtn::OnEnable() {
     EventCenter::addListener(GameLogicEventConst::star_change, *this, &LevelBtn::starChangeFun);

@@ -20,9 +20,10 @@ namespace GameLogic::Game {
 // events through the collider of the button's template.
 class LevelBtn final : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
-    // What a tap on an open button does with its map id: starting that map's battle. Installed by
-    // the start-up; a button tapped while none is installed logs and does nothing.
-    static inline std::function<void(std::int32_t)> onPlay;
+    // What a tap on an open button does with its map id: GameControl::SwitchMap, the battle of
+    // that map. Tests of the button alone put their own action here; a button tapped while none
+    // is set logs and does nothing.
+    static std::function<void(std::int32_t)> onPlay;
 
     LevelBtn() = default;
 

@@ -1,22 +1,28 @@
 #include "tests/content/ContentChecks.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "data/config/PBData.hpp"
 #include "data/store/DefaultConfigKey.hpp"
-#include "formats/wire/InputStream.hpp"
-#include "formats/wire/ParseError.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/assets/TemplateError.hpp"
+#include "engine/math/Mathf.hpp"
+#include "formats/wire/InputStream.hpp"
+#include "formats/wire/ParseError.hpp"
 #include "game/data/GameConst.hpp"
 #include "game/data/SoundName.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "screens/UIName.hpp"
+#include "screens/editor/CurveMeshBuilder.hpp"
 
 namespace ContentCheck {
 namespace {
@@ -321,10 +327,160 @@ void CheckCodeNames(const Configs& configs, const CodeNames& names, Problems& pr
     }
 }
 
+bool BattleView::Sees(float x, float z, float margin) {
+    constexpr float kHeight = 43.0f;
+    constexpr float kBack = -48.0f;
+    const float halfHeight = std::tan(15.0f * engine::Mathf::Deg2Rad);
+    const float halfWidth = halfHeight * 16.0f / 9.0f;
+    const float s = std::sqrt(0.5f);
+    // The point seen from the camera: depth along its axis, height on its screen.
+    const float depth = kHeight * s + (z - kBack) * s;
+    const float up = -kHeight * s + (z - kBack) * s;
+    if (depth <= 0.0f)
+        return false;
+    // The margin is measured on the ground: across at full length, in depth foreshortened.
+    const float across = (std::abs(x) + margin) / (depth * halfWidth);
+    const float along = (std::abs(up) + margin * s) / (depth * halfHeight);
+    return across <= 1.0f && along <= 1.0f;
+}
+
+namespace {
+
+using GameLogic::UI::MapEditorUI::CurveMeshBuilder;
+
+float DistanceToLine(engine::Vector2 p, const std::vector<engine::Vector2>& line) {
+    float best = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const engine::Vector2 a = line[i - 1];
+        const engine::Vector2 d = line[i] - a;
+        const float length = d.sqrMagnitude();
+        const float t =
+            length > 0.0f ? std::clamp(engine::Vector2::Dot(p - a, d) / length, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, engine::Vector2::Distance(p, a + d * t));
+    }
+    return best;
+}
+
+template <class Points>
+std::vector<engine::Vector2> Points2D(const Points& points) {
+    std::vector<engine::Vector2> result;
+    for (const auto& p : points)
+        result.emplace_back(p.X(), p.Y());
+    return result;
+}
+
+bool Finite(engine::Vector2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+std::string At(engine::Vector2 p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
+// The road ribbon's shape as the road template gives it to its builder (the builder's defaults
+// for what it leaves out).
+struct RoadShape {
+    float width = CurveMeshBuilder().width;
+    int smooth = CurveMeshBuilder().smooth;
+};
+
+RoadShape RoadShapeOf(const ContentIndex& index) {
+    RoadShape shape;
+    const std::string* bytes = index.Find(GameLogic::Data::TemplatePath::road);
+    if (!bytes)
+        return shape;
+    const auto root = nlohmann::json::parse(*bytes, nullptr, false);
+    if (!root.is_object() || !root.contains("components") || !root["components"].is_array())
+        return shape;
+    for (const auto& c : root["components"]) {
+        if (!c.is_object() || c.value("type", "") != "CurveMeshBuilder")
+            continue;
+        if (c.contains("width") && c["width"].is_number())
+            shape.width = c["width"].get<float>();
+        if (c.contains("smooth") && c["smooth"].is_number_integer())
+            shape.smooth = c["smooth"].get<int>();
+    }
+    return shape;
+}
+
+void CheckMapLayout(const GameLib::Data::MapData& map, const std::string& where, const RoadShape& shape,
+                    Problems& problems) {
+    const float width = shape.width;
+    const auto& roads = map.Road();
+    if (roads.empty())
+        problems.push_back(where + ": has no road");
+    std::vector<std::vector<engine::Vector2>> centres;
+    for (std::size_t r = 0; r < roads.size(); ++r) {
+        const std::string road = where + ", road " + std::to_string(r);
+        const auto& lanes = roads[r].Waypoints();
+        bool finite = true;
+        for (const auto& lane : lanes)
+            for (const auto& p : Points2D(lane.Points()))
+                finite = finite && Finite(p);
+        const std::vector<engine::Vector2> curve = Points2D(roads[r].Curve());
+        for (const auto& p : curve)
+            finite = finite && Finite(p);
+        if (!finite) {
+            problems.push_back(road + ": has a point that is not a finite number");
+            continue;
+        }
+        if (lanes.size() != 3 || std::any_of(lanes.begin(), lanes.end(),
+                                             [](const auto& lane) { return lane.Points().size() < 2; }))
+            problems.push_back(road + ": needs three lanes of two points or more");
+        if (curve.size() < 2) {
+            problems.push_back(road + ": needs two control points or more for its ribbon");
+            continue;
+        }
+        const std::vector<engine::Vector2> centre =
+            CurveMeshBuilder::CalculateCurve(curve, shape.smooth, false);
+        centres.push_back(centre);
+        for (const auto& p : CurveMeshBuilder::GetVertices(centre, width * 0.5f))
+            if (!BattleView::Sees(p.x, p.y, 0.0f)) {
+                problems.push_back(road + ": its ribbon leaves the battle view at " + At(p));
+                break;
+            }
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+            for (const auto& p : Points2D(lanes[lane].Points()))
+                if (DistanceToLine(p, centre) > width * 0.5f + 1e-3f) {
+                    problems.push_back(road + ", lane " + std::to_string(lane) +
+                                       ": leaves the road surface at " + At(p) + " (a turn too sharp?)");
+                    break;
+                }
+    }
+    const std::vector<engine::Vector2> bases = Points2D(map.TowerPos());
+    for (std::size_t b = 0; b < bases.size(); ++b) {
+        const std::string base = where + ", tower base " + std::to_string(b) + " at " + At(bases[b]);
+        if (!Finite(bases[b])) {
+            problems.push_back(base + ": is not a finite point");
+            continue;
+        }
+        if (!BattleView::Sees(bases[b].x, bases[b].y, kTowerBaseRadius))
+            problems.push_back(base + ": lies outside the battle view");
+        for (const auto& centre : centres)
+            if (DistanceToLine(bases[b], centre) < width * 0.5f + kTowerBaseRadius) {
+                problems.push_back(base + ": stands on a road");
+                break;
+            }
+        for (std::size_t other = 0; other < b; ++other)
+            if (engine::Vector2::Distance(bases[b], bases[other]) < 2.0f * kTowerBaseRadius)
+                problems.push_back(base + ": overlaps tower base " + std::to_string(other));
+    }
+    for (const auto& part : map.Parts()) {
+        const engine::Vector2 p{part.X(), part.Y()};
+        if (!Finite(p) || !BattleView::Sees(p.x, p.y, 0.0f))
+            problems.push_back(where + ": the scenery piece " + Quoted(part.Key()) + " at " + At(p) +
+                               " lies outside the battle view");
+    }
+}
+
+}  // namespace
+
 void CheckMapDatas(const GameLib::Data::MapDatas& maps, const Configs& configs, const ContentIndex& index,
                    Problems& problems) {
+    const RoadShape roadShape = RoadShapeOf(index);
     for (const auto& [key, map] : maps.Data()) {
         const std::string where = "map " + std::to_string(key);
+        CheckMapLayout(map, where, roadShape, problems);
         if (map.Id() != key || map.Id() < 1)
             problems.push_back(where + ": its id " + std::to_string(map.Id()) +
                                " must equal its key and be at least 1");

@@ -55,8 +55,25 @@ void CheckCodeNames(const GameLib::Data::Configs& configs, const CodeNames& name
 // two lanes per road with lane 1 of two points or more, road 0's lane 0 of three points or
 // more (the hero's start), wave monsters on existing roads and lanes that have points, known
 // monster ids, and scenery keys with a row whose template a bundle holds.
+//
+// Beyond what the level needs to run, the maps must look right in the battle: every road with a
+// ribbon of two control points or more and three lanes of two points or more that stay on its
+// surface, finite points throughout, tower bases off every road and apart from each other, and
+// every road, base and piece inside what the battle camera shows.
 void CheckMapDatas(const GameLib::Data::MapDatas& maps, const GameLib::Data::Configs& configs,
                    const ContentIndex& index, Problems& problems);
+
+// What the battle camera shows of the ground on a 16:9 screen: position (0, 43, -48), pitched
+// 45 degrees down, a vertical field of view of 30 degrees. Other screens keep about the same
+// width of ground (the field of view follows the aspect).
+struct BattleView {
+    // True when the ground point (x, 0, z) is on screen with `margin` ground units to spare
+    // towards every edge.
+    static bool Sees(float x, float z, float margin);
+};
+
+// The footprint of a tower base ("map/towerholder"): its radius on the ground.
+inline constexpr float kTowerBaseRadius = 1.8f;
 
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds.
 void CheckTemplates(const ContentIndex& index, Problems& problems);

@@ -1,6 +1,9 @@
 // The validator's rules, each shown to catch the fault it is for on a small packed fixture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <array>
 #include <functional>
 #include <ostream>
@@ -213,7 +216,8 @@ const NamedAssetCase kNamedAssetCases[] = {
 INSTANTIATE_TEST_SUITE_P(Families, ContentChecksNamedAsset, ::testing::ValuesIn(kNamedAssetCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A playable map: one road of three lanes with points, waves of a known monster, a known piece.
+// A playable map: one road of three lanes with points, two tower bases beside it, waves of a
+// known monster, a known piece.
 GameLib::Data::MapData PlayableMap(int id) {
     GameLib::Data::MapData map;
     map.set_Id(id);
@@ -228,7 +232,19 @@ GameLib::Data::MapData PlayableMap(int id) {
         }
         road.Waypoints().push_back(points);
     }
+    for (float x : {0.0f, 2.0f}) {
+        GameLib::Data::Point node;
+        node.set_X(x);
+        node.set_Y(1.0f);
+        road.Curve().push_back(node);
+    }
     map.Road().push_back(road);
+    for (float x : {0.0f, 10.0f}) {
+        GameLib::Data::Point base;
+        base.set_X(x);
+        base.set_Y(10.0f);
+        map.TowerPos().push_back(base);
+    }
     GameLib::Data::WaveMonster monster;
     monster.set_MonsterId(1001);
     monster.set_Y(-1);
@@ -293,12 +309,54 @@ TEST_F(MapChecks, EachRuleOfAPlayableMapIsChecked) {
          "walks lane 3, which its road lacks"},
         {"UnknownScenery", [](auto& m) { m.Parts()[0].set_Key("rock"); },
          "the scenery piece 'rock' has no MapPartConfigs row"},
+        {"NoRoad", [](auto& m) { m.Road().clear(); }, "map 3: has no road"},
+        {"TwoLanes", [](auto& m) { m.Road()[0].Waypoints().erase(m.Road()[0].Waypoints().begin() + 2); },
+         "needs three lanes of two points"},
+        {"ShortLane",
+         [](auto& m) {
+             m.Road()[0].Waypoints()[2].Points().erase(m.Road()[0].Waypoints()[2].Points().begin() + 1,
+                                                       m.Road()[0].Waypoints()[2].Points().end());
+         },
+         "needs three lanes of two points"},
+        {"NoRibbon", [](auto& m) { m.Road()[0].Curve().erase(m.Road()[0].Curve().begin() + 1); },
+         "needs two control points or more"},
+        {"NotFinite", [](auto& m) { m.Road()[0].Waypoints()[1].Points()[1].set_X(std::nanf("")); },
+         "road 0: has a point that is not a finite number"},
+        {"LaneOffTheRoad", [](auto& m) { m.Road()[0].Waypoints()[2].Points()[1].set_Y(6.0f); },
+         "lane 2: leaves the road surface"},
+        {"RoadOutOfView", [](auto& m) { m.Road()[0].Curve()[1].set_X(60.0f); }, "leaves the battle view"},
+        {"BaseOnTheRoad", [](auto& m) { m.TowerPos()[1].set_X(1.0f), m.TowerPos()[1].set_Y(4.0f); },
+         "tower base 1 at (1.000000, 4.000000): stands on a road"},
+        {"BasesOverlap", [](auto& m) { m.TowerPos()[1].set_X(3.0f); }, "overlaps tower base 0"},
+        {"BaseOutOfView", [](auto& m) { m.TowerPos()[1].set_Y(-30.0f); }, "lies outside the battle view"},
+        {"BaseNotFinite", [](auto& m) { m.TowerPos()[0].set_Y(std::numeric_limits<float>::infinity()); },
+         "is not a finite point"},
+        {"PieceOutOfView", [](auto& m) { m.Parts()[0].set_X(45.0f); },
+         "the scenery piece 'tree' at (45.000000, 0.000000) lies outside"},
     };
     for (const MapFault& fault : faults) {
         GameLib::Data::MapData map = PlayableMap(3);
         fault.change(map);
         EXPECT_TRUE(Mentions(Check(map, 3), fault.expected)) << fault.name;
     }
+}
+
+TEST(ContentChecks, TheBattleViewIsTheGroundTheBattleCameraShows) {
+    struct Seen {
+        float x, z, margin;
+        bool seen;
+    };
+    // The camera sees z from -23.17 to 26.48, x to +-22.85 at the near edge and +-39.57 at the far.
+    const Seen cases[] = {
+        {0, 0, 0, true},           {0, -23.0f, 0, true},    {0, -23.4f, 0, false},
+        {0, 26.3f, 0, true},       {0, 26.7f, 0, false},    {22.6f, -23.0f, 0, true},
+        {23.2f, -23.0f, 0, false}, {39.3f, 26.3f, 0, true}, {-40.0f, 26.3f, 0, false},
+        {30.0f, 0, 0, true},       {30.0f, 0, 1.0f, false}, {23.0f, -20.0f, 0, true},
+        {-37.0f, 21.0f, 0, true},
+    };
+    for (const Seen& c : cases)
+        EXPECT_EQ(BattleView::Sees(c.x, c.z, c.margin), c.seen)
+            << c.x << ", " << c.z << " margin " << c.margin;
 }
 
 TEST(ContentChecks, AKeyRepeatedInTheEncodedTablesIsReported) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "data/config/PBData.hpp"
 #include "data/store/DataManager.hpp"
 #include "engine/assets/ComponentRegistry.hpp"
@@ -22,9 +21,11 @@
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/PointerEvents.hpp"
 #include "engine/text/TextMesh.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/audio/AudioManager.hpp"
 #include "framework/events/EventCenter.hpp"
+#include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/SoundName.hpp"
 #include "game/map/GameMap.hpp"
@@ -116,7 +117,7 @@ protected:
     }
 
     void Reset() {
-        LevelBtn::onPlay = nullptr;
+        LevelBtn::onPlay = &GameLogic::Control::GameControl::SwitchMap;
         GameLib::Audio::AudioManager::reset();
         GameLib::Audio::AudioManager::clipLoader = nullptr;
         GameLogic::Data::GameGlobalData::ResetForTests();

@@ -1,0 +1,77 @@
+// The level's and the spawner's dealings with monsters.
+#include <fmt/format.h>
+
+#include "data/config/PBData.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Transform.hpp"
+#include "framework/events/EventCenter.hpp"
+#include "game/control/GameControl.hpp"
+#include "game/data/GameLogicEventConst.hpp"
+#include "game/level/Level.hpp"
+#include "game/level/Wave.hpp"
+#include "units/monsters/Enemy.hpp"
+
+namespace GameLogic::Game {
+
+void Level::AddEnemy(GameLogic::Map::Unit::Enemy& e) {
+    Enemies.emplace_back(&e);
+}
+
+void Level::stepEnemies() {
+    // From the last to the first, by index: a step may remove the monster it is
+    // at, and one that a monster summons is appended behind the walk and first
+    // stepped in the next step.
+    for (std::size_t i = Enemies.size(); i-- > 0;) {
+        GameLogic::Map::Unit::Enemy* enemy = Enemies[i].Get();
+        if (enemy == nullptr || enemy->isDead) {
+            // A monster that died keeps its gold until it is dropped here; one whose
+            // object is gone already pays nothing rather than being read after its
+            // destruction.
+            Enemies.erase(Enemies.begin() + static_cast<std::ptrdiff_t>(i));
+            if (enemy != nullptr) {
+                AddGold(enemy->getDeadGold());
+                enemy->DestroyObject();
+            }
+        } else {
+            enemy->OnFrameUpdate();
+        }
+    }
+}
+
+void Level::disposeEnemies() {
+    for (const auto& ref : Enemies)
+        if (GameLogic::Map::Unit::Enemy* enemy = ref.Get()) {
+            if (!enemy->isDead)
+                enemy->DestroySelf();
+            enemy->DestroyObject();
+        }
+    Enemies.clear();
+}
+
+}  // namespace GameLogic::Game
+
+namespace GameLogic::Map::Unit {
+
+void Wave::GenerateMonster(const GameLib::Data::WaveMonster& entry) {
+    using GameLogic::Control::GameControl;
+    const GameLib::Data::MonsterConfig& row = GameControl::pb()->getMonsterConfig(entry.MonsterId());
+    auto& monster = GameControl::CreateFromTemplate<Enemy>("monster", row.TemplatePath());
+    monster.id = entry.MonsterId();
+    monster.currentLevel = _currentLevel;
+    monster.mgcX = entry.X();
+    monster.mgcY = entry.Y();
+    const GameLogic::Game::Way& way = _currentLevel->Ways[static_cast<std::size_t>(entry.X())];
+    const auto lanes = static_cast<int>(way.wayPoints.size());
+    // A whole lane number from 0 to lanes - 1.
+    const int lane = entry.Y() == -1 ? engine::Random::Global().Range(0, lanes) : entry.Y();
+    const std::vector<engine::Vector2>& path = way.wayPoints[static_cast<std::size_t>(lane)].points;
+    monster.transform().SetPosition({path[0].x, 0.0f, path[0].y});
+    monster.setPath(path);
+    if (entry.IsBoss())
+        monster.isBoss = true;
+    _currentLevel->AddEnemy(monster);
+    GameLib::Event::EventCenter::dispatchEvent(GameLogic::Data::GameLogicEventConst::monster_create,
+                                               std::int32_t{entry.MonsterId()});
+}
+
+}  // namespace GameLogic::Map::Unit
