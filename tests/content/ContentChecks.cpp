@@ -15,6 +15,8 @@
 #include "data/store/DefaultConfigKey.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/assets/TemplateError.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/World.hpp"
 #include "engine/math/Mathf.hpp"
 #include "formats/wire/InputStream.hpp"
 #include "formats/wire/ParseError.hpp"
@@ -23,6 +25,7 @@
 #include "game/data/TemplatePath.hpp"
 #include "screens/UIName.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "units/monsters/Enemy.hpp"
 
 namespace ContentCheck {
 namespace {
@@ -531,6 +534,88 @@ void CheckMapDatas(const GameLib::Data::MapDatas& maps, const Configs& configs, 
     }
 }
 
+// The monster rows whose kind (and so whose template) is built later; content/config/MONSTERS.md
+// lists them. A kind's template removes its id here.
+constexpr std::array kMonsterTemplatesToCome = {1005, 1007, 1008, 1010, 1012, 1013, 1014, 1015, 1017,
+                                                1018, 1019, 1021, 1023, 1024, 1025, 1026, 1027, 1030};
+
+bool TemplateToCome(std::int32_t id) {
+    return std::find(kMonsterTemplatesToCome.begin(), kMonsterTemplatesToCome.end(), id) !=
+           kMonsterTemplatesToCome.end();
+}
+
+// Whether the template's root carries a monster kind; the reason in `why` when it does not.
+bool CarriesAMonsterKind(const std::string& bytes, const std::string& path, std::string& why) {
+    try {
+        const auto monster = engine::ObjectTemplate::Parse(bytes, path);
+        engine::ManualClock clock;
+        engine::World world{clock};
+        if (monster->Instantiate(world).GetComponent<GameLogic::Map::Unit::Enemy>())
+            return true;
+        why = "its root carries no monster kind (Enemy or one of its kinds)";
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    return false;
+}
+
+void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* maps,
+                         const ContentIndex& index, Problems& problems) {
+    for (const auto& [key, row] : configs.MonsterConfigs()) {
+        const std::string where = "MonsterConfigs[" + std::to_string(key) + "]";
+        if (row.ID() != key)
+            problems.push_back(where + ": its ID " + std::to_string(row.ID()) + " differs from the map key");
+        if (row.WuXing() < 1 || row.WuXing() > 5)
+            problems.push_back(where + ": WuXing must be an element from 1 to 5");
+        if (row.Hp() <= 0)
+            problems.push_back(where + ": Hp must be above 0");
+        const auto percent = [](std::int32_t v) { return v >= 0 && v <= 100; };
+        if (!percent(row.Armor()) || !percent(row.MagicArmor()) || !percent(row.Dodge()))
+            problems.push_back(where + ": Armor, MagicArmor and Dodge must be percentages from 0 to 100");
+        if (!std::isfinite(row.Speed()) || row.Speed() < 0.0f || row.Gold() < 0 || row.CostLife() < 0)
+            problems.push_back(where + ": Speed, Gold and CostLife must be 0 or more");
+        if (row.MinAttack() < 0 || row.MinAttack() > row.MaxAttack())
+            problems.push_back(where + ": MinAttack must lie from 0 to MaxAttack");
+        if (row.AttackFrame() < 2 || row.AttackFrame() > row.AttackInterval() - 1)
+            problems.push_back(where + ": AttackFrame must lie from 2 to AttackInterval - 1");
+        const std::string& path = row.TemplatePath();
+        std::string lower = path;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json") || lower != path) {
+            problems.push_back(where + ": the template " + Quoted(path) +
+                               " must be a lower-case .json path under " + Quoted(kTemplateRoot));
+            continue;
+        }
+        const std::string* bytes = index.Find(path);
+        if (!bytes) {
+            if (!TemplateToCome(row.ID()))
+                problems.push_back(where + " names the template " + Quoted(path) + ", which no bundle holds");
+            continue;
+        }
+        if (TemplateToCome(row.ID()))
+            problems.push_back(where +
+                               ": its template is there now, so kMonsterTemplatesToCome drops its id");
+        std::string why;
+        if (!CarriesAMonsterKind(*bytes, path, why))
+            problems.push_back(where + ": the template " + Quoted(path) + ": " + why);
+    }
+    if (!maps)
+        return;
+    for (const auto& [id, map] : maps->Data()) {
+        const auto* waves = map.Waves();
+        for (std::size_t w = 0; waves && w < waves->Data().size(); ++w) {
+            for (const auto& monster : waves->Data()[w].Monsters()) {
+                const auto* row = configs.MonsterConfigs().find(monster.MonsterId());
+                if (row && TemplateToCome(monster.MonsterId()) && !index.Find(row->TemplatePath()))
+                    problems.push_back("map " + std::to_string(id) + " wave " + std::to_string(w + 1) +
+                                       " plays monster " + std::to_string(monster.MonsterId()) +
+                                       ", whose template comes with its kind");
+            }
+        }
+    }
+}
+
 void CheckTemplates(const ContentIndex& index, Problems& problems) {
     for (const auto& [path, bytes] : index.resourceBytes) {
         if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json"))
@@ -562,11 +647,15 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckUniqueConfigKeys(*configBytes, problems);
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
-    if (const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath)) {
+    const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
+    if (!mapBytes)
+        CheckMonsterConfigs(configs, nullptr, index, problems);
+    if (mapBytes) {
         try {
             const auto maps = GameLib::Data::MapDatas::Parser().ParseFrom(*mapBytes);
             CheckUniqueMapKeys(*mapBytes, problems);
             CheckMapDatas(maps, configs, index, problems);
+            CheckMonsterConfigs(configs, &maps, index, problems);
         } catch (const GameLib::Wire::ParseError& error) {
             problems.push_back(std::string("mapdatas.bytes does not parse as MapDatas: ") + error.what());
         }

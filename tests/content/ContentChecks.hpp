@@ -75,6 +75,15 @@ struct BattleView {
 // The footprint of a tower base ("map/towerholder"): its radius on the ground.
 inline constexpr float kTowerBaseRadius = 1.8f;
 
+// The monster rows: ID equal to the key, an element 1 to 5, health above 0, defences and dodge
+// within 0 to 100, a speed, gold and lives of at least 0, an attack range low to high, the hit
+// frame between 2 and AttackInterval - 1, and a template (".json" under the prefab folder, lower
+// case) that a bundle holds and whose root carries a monster kind (Enemy or one of its kinds).
+// The rows of the kinds whose templates come with those kinds (kMonsterTemplatesToCome) may lack
+// their template, but no built-in map may play them until it exists.
+void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::Data::MapDatas* maps,
+                         const ContentIndex& index, Problems& problems);
+
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds.
 void CheckTemplates(const ContentIndex& index, Problems& problems);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameComponents.hpp"
 #include "tests/content/ContentChecks.hpp"
 #include "tests/content/ContentFixture.hpp"
 
@@ -118,6 +119,116 @@ const TableFault kTableFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tables, ContentChecksFault, ::testing::ValuesIn(kTableFaults),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// A fixture with one plain monster: its row, its two texts and its template in a bundle.
+constexpr const char* kMonsterPath = "assets/gamelogic/res/prefab/monster/1001.json";
+
+void AddMonster(ContentFixture& f, const char* model = R"({"name": "monster1001",
+      "components": [{"type": "UnitAnimation"}, {"type": "Enemy", "AttackStartPos": {"ref": "Muzzle"}}],
+      "children": [{"name": "Muzzle"}]})") {
+    GameLogic::RegisterGameComponents();
+    GameLib::Data::MonsterConfig monster;
+    monster.set_ID(1001);
+    monster.set_WuXing(5);
+    monster.set_Hp(60);
+    monster.set_Speed(3.0f);
+    monster.set_Gold(5);
+    monster.set_CostLife(1);
+    monster.set_MinAttack(3);
+    monster.set_MaxAttack(5);
+    monster.set_AttackInterval(30);
+    monster.set_AttackFrame(12);
+    monster.set_TemplatePath(kMonsterPath);
+    f.configs.MonsterConfigs().Set(1001, monster);
+    f.configs.LanguageConfigs().Set("monsterName_1001", FullTextRow("monsterName_1001"));
+    f.configs.LanguageConfigs().Set("monsterDesc_1001", FullTextRow("monsterDesc_1001"));
+    f.AddSource("monster/1001.json", model);
+    f.bundleList += "bundle monster/1001\n" + std::string(kMonsterPath) + " monster/1001.json\n";
+}
+
+GameLib::Data::MonsterConfig& Grunt(ContentFixture& f) {
+    return f.configs.MonsterConfigs().at(1001);
+}
+
+TEST(ContentChecks, AMonsterWithItsRowTextsAndTemplateHasNoProblem) {
+    ContentFixture fixture;
+    AddMonster(fixture);
+    for (const std::string& problem : fixture.PackAndValidate())
+        ADD_FAILURE() << problem;
+}
+
+class MonsterFault : public ::testing::TestWithParam<TableFault> {};
+
+TEST_P(MonsterFault, IsReported) {
+    ContentFixture fixture;
+    AddMonster(fixture);
+    GetParam().change(fixture);
+    EXPECT_TRUE(Mentions(fixture.PackAndValidate(), GetParam().expected));
+}
+
+const TableFault kMonsterFaults[] = {
+    {"IdUnlikeKey", [](ContentFixture& f) { Grunt(f).set_ID(1002); }, "its ID 1002 differs from the map key"},
+    {"NoElement", [](ContentFixture& f) { Grunt(f).set_WuXing(0); }, "WuXing must be an element"},
+    {"NoHealth", [](ContentFixture& f) { Grunt(f).set_Hp(0); }, "Hp must be above 0"},
+    {"ArmourAboveAll", [](ContentFixture& f) { Grunt(f).set_Armor(120); }, "percentages from 0 to 100"},
+    {"NegativeDodge", [](ContentFixture& f) { Grunt(f).set_Dodge(-1); }, "percentages from 0 to 100"},
+    {"SpeedNotANumber", [](ContentFixture& f) { Grunt(f).set_Speed(std::nanf("")); },
+     "Speed, Gold and CostLife"},
+    {"NegativeGold", [](ContentFixture& f) { Grunt(f).set_Gold(-5); }, "Speed, Gold and CostLife"},
+    {"AttackRangeUpsideDown", [](ContentFixture& f) { Grunt(f).set_MinAttack(9); }, "MinAttack must lie"},
+    {"HitFrameAtTheCycleEnd", [](ContentFixture& f) { Grunt(f).set_AttackFrame(30); },
+     "AttackFrame must lie"},
+    {"HitFrameBeforeTheDodgeRoll", [](ContentFixture& f) { Grunt(f).set_AttackFrame(1); },
+     "AttackFrame must lie"},
+    {"TemplatePathInUpperCase",
+     [](ContentFixture& f) { Grunt(f).set_TemplatePath("assets/gamelogic/res/prefab/monster/Grunt.json"); },
+     "must be a lower-case .json path"},
+    {"TemplateNoBundleHolds",
+     [](ContentFixture& f) { Grunt(f).set_TemplatePath("assets/gamelogic/res/prefab/monster/1009.json"); },
+     "names the template 'assets/gamelogic/res/prefab/monster/1009.json', which no bundle holds"},
+    {"TemplateWithoutAMonsterKind",
+     [](ContentFixture& f) {
+         f.AddSource("monster/1001.json",
+                     R"({"name": "monster1001", "components": [{"type": "UnitAnimation"}]})");
+     },
+     "carries no monster kind"},
+    {"KindStillListedAsToCome",
+     [](ContentFixture& f) {
+         GameLib::Data::MonsterConfig bat = Grunt(f);
+         bat.set_ID(1005);
+         f.configs.MonsterConfigs().Set(1005, bat);
+         f.configs.LanguageConfigs().Set("monsterName_1005", FullTextRow("monsterName_1005"));
+         f.configs.LanguageConfigs().Set("monsterDesc_1005", FullTextRow("monsterDesc_1005"));
+     },
+     "kMonsterTemplatesToCome drops its id"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Monsters, MonsterFault, ::testing::ValuesIn(kMonsterFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ContentChecks, AMapMayNotPlayAKindWhoseTemplateIsStillToCome) {
+    ContentFixture fixture;
+    AddMonster(fixture);
+    GameLib::Data::MonsterConfig bat = Grunt(fixture);
+    bat.set_ID(1005);
+    bat.set_TemplatePath("assets/gamelogic/res/prefab/monster/1005.json");
+    fixture.configs.MonsterConfigs().Set(1005, bat);
+    fixture.configs.LanguageConfigs().Set("monsterName_1005", FullTextRow("monsterName_1005"));
+    fixture.configs.LanguageConfigs().Set("monsterDesc_1005", FullTextRow("monsterDesc_1005"));
+    GameLib::Data::MapDatas maps;
+    GameLib::Data::MapData map;
+    map.set_Id(1);
+    GameLib::Data::WaveMonster monster;
+    monster.set_MonsterId(1005);
+    GameLib::Data::WaveConfig wave;
+    wave.Monsters().push_back(monster);
+    map.mutable_Waves().Data().push_back(wave);
+    fixture.maps.Data().Set(1, map);
+    const Problems problems = fixture.PackAndValidate();
+    EXPECT_TRUE(Mentions(problems, "map 1 wave 1 plays monster 1005, whose template comes with its kind"));
+    EXPECT_FALSE(Mentions(problems, "MonsterConfigs[1005] names the template"))
+        << "the row itself may wait for its template";
+}
 
 // Faults in the packed files themselves, made after packing as a broken upload would.
 struct PackedFault {

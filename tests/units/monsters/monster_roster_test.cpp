@@ -29,6 +29,7 @@
 #include "game/GameComponents.hpp"
 #include "tests/engine/render/OffscreenGl.hpp"
 #include "units/base/UnitAnimation.hpp"
+#include "units/monsters/Enemy.hpp"
 
 namespace {
 
@@ -102,7 +103,12 @@ TEST_F(MonsterRosterTest, EveryMonsterPlaysItsFourStatesOnItsOwnModelAndFitsTheR
         SCOPED_TRACE(id);
         engine::LogCapture log;
         engine::GameObject& unit = monster->Instantiate(world);
-        EXPECT_TRUE(unit.transform().Find("AttackStartPos")) << "attacks start from the model";
+        auto* enemy = unit.GetComponent<GameLogic::Map::Unit::Enemy>();
+        ASSERT_NE(enemy, nullptr) << "a plain monster";
+        EXPECT_EQ(enemy->AttackStartPos.Get(), unit.transform().Find("AttackStartPos"))
+            << "attacks start from the model";
+        // The model is shown here without a battle, so the monster itself does not start.
+        enemy->SetEnabled(false);
         engine::Animator* animator = unit.GetComponent<engine::Animator>();
         ASSERT_NE(animator, nullptr);
         auto* player = unit.GetComponent<GameLogic::Map::Unit::UnitAnimation>();
@@ -203,6 +209,7 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
     float x = -27.0f;
     for (const auto& [id, monster] : monsters) {
         engine::GameObject& unit = monster->Instantiate(world);
+        unit.GetComponent<GameLogic::Map::Unit::Enemy>()->SetEnabled(false);
         Extent b;
         Grow(unit.transform(), b);
         const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
@@ -226,6 +233,7 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
         float cx = -25.0f;
         for (const auto& [id, monster] : monsters) {
             engine::GameObject& unit = monster->Instantiate(world);
+            unit.GetComponent<GameLogic::Map::Unit::Enemy>()->SetEnabled(false);
             Extent b;
             Grow(unit.transform(), b);
             const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
