@@ -66,6 +66,28 @@ GameRun PlayHeadless(const fs::path& data, const std::string& script, int frames
                  " --input-script " + Quote(scriptPath.string()));
 }
 
+GameRun PlayInWindow(const fs::path& data, const std::string& script, int frames,
+                     const fs::path& screenshot) {
+    const fs::path scriptPath = data / "script.txt";
+    std::ofstream(scriptPath) << script;
+    return Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(WX_GAME_EXECUTABLE) +
+                 " --verbose --frames " + std::to_string(frames) + " --assets-dir " + Quote(WX_ASSETS_DIR) +
+                 " --data-dir " + Quote(data.string()) + " --input-script " + Quote(scriptPath.string()) +
+                 " --screenshot " + Quote(screenshot.string()));
+}
+
+// Built-in map `id` as the build encodes it.
+GameLib::Data::MapData BuiltInMap(std::int32_t id) {
+    std::ifstream in(WX_BUILT_IN_MAPS, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    const GameLib::Data::MapDatas maps = GameLib::Data::MapDatas::Parser().ParseFrom(bytes);
+    const GameLib::Data::MapData* map = maps.Data().find(id);
+    if (map == nullptr)
+        throw std::runtime_error("the built-in maps have no map " + std::to_string(id));
+    return *map;
+}
+
 constexpr const char* kTapLevel1 = "after \"screenOpened:mainui\" +10 tap @gamemap(Clone)/row0/levelBtn\n";
 
 // A map without waves is won in its first step with every life left. The player quits from the
@@ -108,6 +130,90 @@ TEST(BattleRun, AnUnplayableMapIsRefusedAndThePlayerStaysOnTheIsland) {
         << run.output;
     EXPECT_EQ(run.output.find("screenOpened:battlemainui"), std::string::npos) << run.output;
     fs::remove_all(data);
+}
+
+// The first battle as a player meets it, with no towers: level 1 tapped on the island, wave 1
+// called, the monsters walk to the castle until no life is left, the game-over screen, a
+// restart that builds the level afresh, a second defeat, and back to the island with its menu.
+constexpr const char* kFirstBattle =
+    "after \"screenOpened:mainui\" +10 tap @gamemap(Clone)/row0/levelBtn\n"
+    "after \"screenOpened:mainui\" +10 expect \"screenOpened:battlemainui\" within 30\n"
+    "after \"screenOpened:battlemainui\" +40 tap "
+    "@Canvas/UIRoot/BattleMainUI(Clone)/WaveControl/WaveBtn(Clone)\n"
+    "after \"screenOpened:battlemainui\" +40 expect \"screenOpened:gameoverui\" within 20000\n"
+    "after \"screenOpened:gameoverui\" +30 tap @Canvas/UIRoot/GameOverUI(Clone)/Panel/RestartBtn\n"
+    "after \"screenOpened:gameoverui\" +30 expect \"screenOpened:battlemainui\" within 30\n"
+    "after \"screenOpened:gameoverui\" +80 tap "
+    "@Canvas/UIRoot/BattleMainUI(Clone)/WaveControl/WaveBtn(Clone)\n"
+    "after \"screenOpened:gameoverui\" +80 expect \"screenOpened:gameoverui\" within 20000\n"
+    "after \"screenOpened:gameoverui\" x2 +30 tap @Canvas/UIRoot/GameOverUI(Clone)/Panel/MenuBtn\n"
+    "after \"screenOpened:gameoverui\" x2 +30 expect \"screenOpened:mainui\" within 30\n"
+    "after \"screenOpened:gameoverui\" x2 +60 quit\n";
+
+TEST(BattleRun, TheFirstBattleIsLostRestartedLostAgainAndLeftHeadless) {
+    const fs::path data = FreshFolder("first-headless");
+    const GameRun run = PlayHeadless(data, kFirstBattle, 40000);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::size_t losses = 0;
+    for (std::size_t at = run.output.find("you lose!!!!!!!!!!!!"); at != std::string::npos;
+         at = run.output.find("you lose!!!!!!!!!!!!", at + 1))
+        ++losses;
+    EXPECT_EQ(losses, 2u) << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    const GameRun dump = Shell(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
+    EXPECT_NE(dump.output.find("levels: 0"), std::string::npos) << "a lost battle stores no stars\n"
+                                                                << dump.output;
+    fs::remove_all(data);
+}
+
+// The same script in an offscreen window, on the built-in level 1 with a single life so that
+// the first monster at the castle ends the battle; the last frame, back on the island, is kept.
+TEST(BattleRun, TheFirstBattlePlaysInAWindow) {
+    const fs::path data = FreshFolder("first-window");
+    GameLib::Data::MapData map = BuiltInMap(1);
+    map.set_Life(1);
+    WriteMapFile(data, {map});
+    const fs::path picture = fs::path(WX_TEST_OUTPUT_DIR) / "battle_back_on_island.png";
+    fs::remove(picture);
+    const GameRun run = PlayInWindow(data, kFirstBattle, 12000, picture);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(fs::exists(picture));
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    fs::remove_all(data);
+}
+
+// Pictures of the battle for a person to look at: monsters on the road of level 1 with their
+// bars, and the game-over screen of a defeat (level 1 with one life).
+TEST(BattleRun, PicturesOfTheBattleAndItsGameOverScreen) {
+    const fs::path walking = FreshFolder("walking");
+    const fs::path battle = fs::path(WX_TEST_OUTPUT_DIR) / "battle_level1_monsters.png";
+    const GameRun first = PlayInWindow(walking,
+                                       std::string(kTapLevel1) +
+                                           "after \"screenOpened:battlemainui\" +40 tap "
+                                           "@Canvas/UIRoot/BattleMainUI(Clone)/WaveControl/WaveBtn(Clone)\n"
+                                           "after \"screenOpened:battlemainui\" +340 quit\n",
+                                       3000, battle);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_TRUE(fs::exists(battle));
+
+    const fs::path losing = FreshFolder("losing");
+    GameLib::Data::MapData map = BuiltInMap(1);
+    map.set_Life(1);
+    WriteMapFile(losing, {map});
+    const fs::path over = fs::path(WX_TEST_OUTPUT_DIR) / "battle_level1_gameover.png";
+    const GameRun second = PlayInWindow(
+        losing,
+        std::string(kTapLevel1) +
+            "after \"screenOpened:battlemainui\" +40 tap "
+            "@Canvas/UIRoot/BattleMainUI(Clone)/WaveControl/WaveBtn(Clone)\n"
+            "after \"screenOpened:battlemainui\" +40 expect \"screenOpened:gameoverui\" within 6000\n"
+            "after \"screenOpened:gameoverui\" +30 quit\n",
+        6000, over);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_TRUE(fs::exists(over));
+    EXPECT_NE(second.output.find("you lose!!!!!!!!!!!!"), std::string::npos);
+    fs::remove_all(walking);
+    fs::remove_all(losing);
 }
 
 }  // namespace

@@ -132,6 +132,9 @@ protected:
              R"({"name": "road", "components": [{"type": "CurveMeshBuilder"}]})"},
             {std::string(TemplatePath::bar), R"({"name": "bar", "components": [{"type": "HpMpBar"}]})"},
             {kMonsterTemplate, R"({"name": "monster", "components": [{"type": "Enemy"}]})"},
+            // The scenery part "tree1" of the tables, tilted so that its kept x angle shows.
+            {"assets/gamelogic/res/map/tree1.json",
+             R"({"name": "tree", "transform": {"rotation": [10, 0, 0]}})"},
             {"assets/gamelogic/res/ui/mainui.json", screen},
             {"assets/gamelogic/res/ui/battlemainui.json", screen},
             {"assets/gamelogic/res/ui/gameoverui.json", screen},

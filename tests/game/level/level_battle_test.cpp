@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.hpp"
+#include "engine/core/Transform.hpp"
+#include "engine/render/MaterialPropertyBlock.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "framework/view/UIManager.hpp"
 #include "game/data/BuffType.hpp"
 #include "screens/UIName.hpp"
@@ -68,6 +71,71 @@ TEST_F(LevelTest, TheSpawnMarkerStandsHalfwayAlongTheCentreLanesFirstStretchFaci
     const engine::Vector3 expected = engine::Vector3{2.0f, 0.0f, 1.0f}.normalized();
     EXPECT_NEAR(forward.x, expected.x, 1e-5f);
     EXPECT_NEAR(forward.z, expected.z, 1e-5f);
+}
+
+TEST_F(LevelTest, PartsAreLaidOutFromTheirRowsAndTheMapsColoursReachGroundAndRibbons) {
+    GameLib::Data::MapData map = PlayableMap(1);
+    for (const char* key : {"tree1", "noSuchPart"}) {
+        GameLib::Data::MapPart& part = map.Parts().emplace_back();
+        part.set_Key(key);
+        part.set_X(3.0f);
+        part.set_Y(-2.0f);
+        part.set_Ry(90.0f);
+        part.set_Sx(2.0f);
+        part.set_Sz(4.0f);
+    }
+    GameLib::Data::MapColor ground;
+    ground.set_R(0.25f);
+    ground.set_G(0.5f);
+    ground.set_B(0.75f);
+    ground.set_A(1.0f);
+    map.set_MapBgColor(ground);
+    GameLib::Data::MapColor road = ground;
+    road.set_R(1.0f);
+    map.set_RoadColor(road);
+    Level& level = Battle(map);
+
+    std::vector<engine::Transform*> parts;
+    engine::Transform* plane = level.mapPlane->GetComponent<engine::Transform>();
+    for (engine::Transform* child : level.transform().children())
+        if (child->gameObject().name() != "startPos" && child != plane)
+            parts.push_back(child);
+    ASSERT_EQ(parts.size(), 2u) << "one part, one ribbon; a key without a row is skipped";
+    engine::Transform* tree = parts[0]->gameObject().name() == "tree1" ? parts[0] : parts[1];
+    EXPECT_EQ(tree->gameObject().name(), "tree1");
+    EXPECT_EQ(tree->position(), (engine::Vector3{3.0f, 0.0f, -2.0f}));
+    EXPECT_NEAR(tree->eulerAngles().x, 10.0f, 1e-3f);
+    EXPECT_NEAR(tree->eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(tree->localScale(), (engine::Vector3{2.0f, 2.0f, 4.0f})) << "no y scale takes the x scale";
+
+    engine::MaterialPropertyBlock block;
+    level.mapPlane->GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_BaseColor"), (engine::Color{0.25f, 0.5f, 0.75f, 1.0f}));
+    engine::Transform* ribbon = parts[0] == tree ? parts[1] : parts[0];
+    EXPECT_EQ(ribbon->gameObject().name(), "road0");
+    ribbon->gameObject().GetComponent<engine::MeshRenderer>()->GetPropertyBlock(block);
+    EXPECT_EQ(block.GetColor("_BaseColor"), (engine::Color{1.0f, 0.5f, 0.75f, 1.0f}));
+}
+
+TEST_F(LevelTest, TheLastMonsterKilledPaysInItsStepAndTheNextStepWins) {
+    GameLib::Data::MapData map = PlayableMap(1);
+    map.mutable_Waves().Data()[0] = WaveOf(0, {{.monsterId = kHeavy, .monsterNum = 1}});
+    map.set_Gold(0);
+    map.set_Life(10);
+    Level& level = Battle(map);
+    Step();
+    level.startNextWave = true;
+    while (level.Enemies.empty())
+        Step();
+    Step(3);
+    level.Enemies[0]->SetDamage(1e6, GameEntity::kDamageTrue, 0);
+    Step();
+    EXPECT_EQ(level.gold, 30);
+    EXPECT_TRUE(level.Enemies.empty());
+    EXPECT_FALSE(level.isFinish);
+    Step();
+    EXPECT_TRUE(level.isFinish);
+    EXPECT_EQ(GameGlobalData::getLevelStar(1), 2) << "10 lives left";
 }
 
 TEST_F(LevelTest, GoldIsDoubledOnlyWhileTheDoubleGoldBoostRunsAndNeverFallsBelowZero) {
