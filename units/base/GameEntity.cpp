@@ -207,8 +207,12 @@ void GameEntity::SetDamage(double damage, int damageType, int minusDefense) {
     if (damage <= 0)
         dodgeDamage();
     const double d = GetDamage(damage, damageType, minusDefense);
+    // A copy: a listener may subscribe or unsubscribe others. One that dealt this unit its death
+    // ends the hit here, so the unit dies once.
     for (const auto& listener : std::vector(OnceDamage))
         listener(d);
+    if (isDead || isDestory)
+        return;
     _hp -= d;
     updateHp();
     if (_hp <= 0) {

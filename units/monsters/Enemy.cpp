@@ -86,12 +86,17 @@ void Enemy::createBar() {
     HpMpBar& bar = GameControl::CreateFromTemplate<HpMpBar>("hpbar", GameLogic::Data::TemplatePath::bar);
     bar.transform().SetParent(&transform(), false);
     _bar = &bar;
-    // Over the model's top, from the first mesh of the monster.
-    if (const engine::MeshRenderer* model = gameObject().GetComponentInChildren<engine::MeshRenderer>()) {
-        const engine::Bounds bounds = model->bounds();
-        bar.transform().SetPosition(
-            {bounds.center.x, bounds.center.y + bounds.extents.y + 0.01f, bounds.center.z});
-    }
+    // Over the top of the whole model: models are built of several meshes, and the first of
+    // them need not be the highest.
+    const std::vector<engine::MeshRenderer*> meshes =
+        gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+    if (meshes.empty())
+        return;
+    engine::Bounds bounds = meshes.front()->bounds();
+    for (const engine::MeshRenderer* mesh : meshes)
+        bounds.Encapsulate(mesh->bounds());
+    bar.transform().SetPosition(
+        {bounds.center.x, bounds.center.y + bounds.extents.y + 0.01f, bounds.center.z});
 }
 
 float Enemy::reachOf(const GameEntity& other) const {

@@ -18,11 +18,13 @@ public:
     engine::Ref<GameEntity> found;
     int hpUpdates = 0;
     int dodgeReactions = 0;
+    int deathSounds = 0;
     std::vector<double> hits;  // reduced damage of every hit taken, in order
 
     GameEntity* FindTarget() override { return found.Get(); }
     void updateHp() override { ++hpUpdates; }
     void dodgeDamage() override { ++dodgeReactions; }
+    void PlayDeadSound() override { ++deathSounds; }
     void Init() override {
         OnceDamage.push_back([this](double d) { hits.push_back(d); });
         SetIdel();

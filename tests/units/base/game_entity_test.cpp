@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Random.hpp"
@@ -192,6 +193,19 @@ TEST_F(GameEntityTest, AHitOfTheRemainingHealthKillsAndLaterHitsChangeNothing) {
     EXPECT_EQ(unit.dodgeReactions, 0);
     EXPECT_EQ(unit.hits, std::vector<double>{50.0});
     EXPECT_EQ(unit.hpUpdates, 2);
+}
+
+TEST_F(GameEntityTest, AHitWhoseListenerKillsTheUnitKillsItOnce) {
+    ProbeUnit& unit = MakeUnit("unit", 50.0);
+    bool struck = false;  // a thorns-like reaction: the first hit calls down a lethal one
+    unit.OnceDamage.push_back([&unit, &struck](double) {
+        if (!std::exchange(struck, true))
+            unit.SetDamage(100.0, 3, 0);
+    });
+    unit.SetDamage(10.0, 3, 0);
+    EXPECT_TRUE(unit.isDead);
+    EXPECT_EQ(unit.deathSounds, 1);
+    EXPECT_EQ(unit.hp(), 0.0);
 }
 
 TEST_F(GameEntityTest, AUnitThatLeftTheBattleKeepsItsObjectUntilItIsDropped) {

@@ -85,6 +85,13 @@ protected:
         body.transform().SetLocalPosition({0, 0.5f, 0});
         body.AddComponent<engine::MeshFilter>().SetMesh(engine::Primitives::Box());
         body.AddComponent<engine::MeshRenderer>();
+        // A head over the body, off its centre.
+        engine::GameObject& head = world.CreateGameObject("Head");
+        head.transform().SetParent(&body.transform(), false);
+        head.transform().SetLocalPosition({0.25f, 0.75f, 0});
+        head.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+        head.AddComponent<engine::MeshFilter>().SetMesh(engine::Primitives::Box());
+        head.AddComponent<engine::MeshRenderer>();
         object.AddComponent<GameLogic::Map::Unit::EmptyUnitAnimation>();
         auto& enemy = object.AddComponent<GameLogic::Map::Unit::Enemy>();
         enemy.id = id;

@@ -73,7 +73,10 @@ TEST_F(EnemyTest, TheHealthBarStandsOverTheModelAndShowsTheShareOfHealthLeft) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->gameObject().name(), "hpbar");
     EXPECT_EQ(bar->transform().parent(), &enemy.transform());
-    EXPECT_NEAR(bar->transform().position().y, 1.01f, 1e-4f);
+    // Over the head: body 0 to 1 high, head 1 to 1.5 over x 0 to 0.5, so the model spans
+    // x -0.5 to 0.5 and its top is 1.5.
+    EXPECT_NEAR(bar->transform().position().y, 1.51f, 1e-4f);
+    EXPECT_NEAR(bar->transform().position().x, 0.0f, 1e-4f);
     ASSERT_TRUE(bar->hpT);
     EXPECT_FLOAT_EQ(bar->hpT->localScale().x, 1.0f);
 
