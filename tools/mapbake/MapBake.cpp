@@ -12,8 +12,8 @@
 namespace MapBake {
 namespace {
 
-using nlohmann::json;
 using GameLogic::UI::MapEditorUI::CurveMeshBuilder;
+using nlohmann::json;
 
 // Where in which file a value sits, for messages.
 struct Place {
@@ -21,7 +21,9 @@ struct Place {
     std::string path;
     Place operator/(std::string_view key) const { return {file, path + "." + std::string(key)}; }
     Place operator[](std::size_t index) const { return {file, path + "[" + std::to_string(index) + "]"}; }
-    [[noreturn]] void Fail(const std::string& what) const { throw BakeError(file + ": " + path + ": " + what); }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw BakeError(file + ": " + path + ": " + what);
+    }
 };
 
 void OnlyKeys(const json& j, const Place& at, std::initializer_list<std::string_view> keys) {
@@ -172,7 +174,8 @@ void WritePart(std::ostream& out, const json& part, const Place& at) {
     if (!key.is_string() || key.get<std::string>().empty())
         (at / "key").Fail("must be a key of a MapPartConfig row");
     const engine::Vector2 p = Point(Need(part, "at", at), at / "at");
-    out << "    parts { key: " << json(key.get<std::string>()).dump() << " x: " << Float(p.x) << " y: " << Float(p.y);
+    out << "    parts { key: " << json(key.get<std::string>()).dump() << " x: " << Float(p.x)
+        << " y: " << Float(p.y);
     if (const auto ry = part.find("ry"); ry != part.end())
         out << " ry: " << Float(Number(*ry, at / "ry"));
     float scale[3] = {1.0f, 0.0f, 0.0f};
@@ -205,8 +208,8 @@ void WriteMap(std::ostream& out, const MapSource& source, const RoadShape& shape
     }
     const Place at{source.name, "map"};
     OnlyKeys(map, at,
-             {"id", "gold", "life", "limitTowerLv", "limitTowerIDs", "mapBgColor", "roadColor", "roads", "towerPos",
-              "parts", "waves"});
+             {"id", "gold", "life", "limitTowerLv", "limitTowerIDs", "mapBgColor", "roadColor", "roads",
+              "towerPos", "parts", "waves"});
     const int id = Whole(Need(map, "id", at), at / "id");
     if (id < 1)
         (at / "id").Fail("a map id is 1 or more");
