@@ -119,11 +119,13 @@ TEST_F(BattleHudTest, TheButtonTakesTheEntryThatSpawnsFirstOnItsRoadAndTheMiddle
     EXPECT_NEAR(std::fmod(turn.z + 360.0f, 360.0f), 45.0f, 0.5f);
 }
 
-TEST_F(BattleHudTest, AnEntryWithoutItsRoadOrLaneShowsNoButtonAndItsWaveStillStarts) {
+TEST_F(BattleHudTest, AnEntryWithoutAUsableLaneShowsNoButtonAndItsWaveStillStarts) {
     engine::GameObject& hud =
         Battle(Map({Wave(1, {Entry(kWalker, 1, 2)}), Wave(10, {Entry(kWalker, 0, 1)})}));
-    // The level lost road 1's third lane: the one entry of wave 1 has nowhere to show.
-    Level().Ways[1].wayPoints.resize(2);
+    // Road 1's third lane lost all but its start: no second point to place and turn a button by.
+    // (A lane or road that is missing altogether gets no button either, see LaneOf; the level's
+    // spawner, which trusts the map check, would not survive it.)
+    Level().Ways[1].wayPoints[2].points.resize(1);
     engine::LogCapture log;
     UntilWaveChange(hud);
     EXPECT_TRUE(Buttons(hud).empty());
@@ -236,6 +238,48 @@ TEST_F(BattleHudTest, TheCampBadgeFadesTheOtherSide) {
     EXPECT_FLOAT_EQ(Child(hud, "Camp/Badge/Yang").GetComponent<engine::Image>()->alpha(), 1.0f);
     EXPECT_EQ(TextOf(hud, "Camp/Text/Label"), "zh:yang");
 }
+
+}  // namespace
+}  // namespace ScreenTest
+
+namespace ScreenTest {
+namespace {
+
+struct LaneCase {
+    const char* name;
+    std::int32_t road;
+    std::int32_t lane;
+    int expected;  // the lane whose points are answered; -1 for none
+};
+
+class WaveButtonLane : public ScreenFixture, public ::testing::WithParamInterface<LaneCase> {};
+
+TEST_P(WaveButtonLane, IsTheEntrysLaneWhenTheLevelHasItWithTwoPoints) {
+    auto& level = ui.world.CreateGameObject("level").AddComponent<GameLogic::Game::Level>();
+    // Road 0: three lanes, the last with a single point; road 1: no lanes.
+    level.Ways.resize(2);
+    level.Ways[0].wayPoints.resize(3);
+    for (int lane = 0; lane < 3; ++lane)
+        for (int i = 0; i < (lane == 2 ? 1 : 2); ++i)
+            level.Ways[0].wayPoints[static_cast<std::size_t>(lane)].points.emplace_back(
+                static_cast<float>(lane), static_cast<float>(i));
+    const GameLib::Data::WaveMonster entry = Entry(1001, GetParam().road, GetParam().lane);
+    const std::vector<engine::Vector2>* lane = WaveStartBtn::LaneOf(level, entry);
+    if (GetParam().expected < 0) {
+        EXPECT_EQ(lane, nullptr);
+    } else {
+        ASSERT_NE(lane, nullptr);
+        EXPECT_EQ(lane, &level.Ways[0].wayPoints[static_cast<std::size_t>(GetParam().expected)].points);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaveButtonLane,
+    ::testing::Values(LaneCase{"Given", 0, 0, 0}, LaneCase{"MinusOneIsTheMiddle", 0, -1, 1},
+                      LaneCase{"OnePointOnly", 0, 2, -1}, LaneCase{"NoSuchLane", 0, 3, -1},
+                      LaneCase{"NegativeLane", 0, -2, -1}, LaneCase{"NoSuchRoad", 2, 0, -1},
+                      LaneCase{"NegativeRoad", -1, 0, -1}, LaneCase{"RoadWithoutLanes", 1, -1, -1}),
+    [](const ::testing::TestParamInfo<LaneCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace ScreenTest
