@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "data/config/PBData.hpp"
+#include "engine/core/Log.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Transform.hpp"
 #include "framework/events/EventCenter.hpp"
@@ -52,21 +53,38 @@ void Level::disposeEnemies() {
 
 namespace GameLogic::Map::Unit {
 
+const std::vector<engine::Vector2>* Wave::laneOf(const GameLib::Data::WaveMonster& entry) const {
+    const std::vector<GameLogic::Game::Way>& ways = _currentLevel->Ways;
+    if (entry.X() < 0 || static_cast<std::size_t>(entry.X()) >= ways.size())
+        return nullptr;
+    const GameLogic::Game::Way& way = ways[static_cast<std::size_t>(entry.X())];
+    const auto lanes = static_cast<int>(way.wayPoints.size());
+    if (lanes == 0 || entry.Y() < -1 || entry.Y() >= lanes)
+        return nullptr;
+    // A whole lane number from 0 to lanes - 1.
+    const int lane = entry.Y() == -1 ? engine::Random::Global().Range(0, lanes) : entry.Y();
+    const std::vector<engine::Vector2>& path = way.wayPoints[static_cast<std::size_t>(lane)].points;
+    return path.empty() ? nullptr : &path;
+}
+
 void Wave::GenerateMonster(const GameLib::Data::WaveMonster& entry) {
     using GameLogic::Control::GameControl;
+    // Checked maps never get here without their road and lane; a level given its roads by code
+    // may. Such an entry counts its monsters without making them, so its wave still ends.
+    const std::vector<engine::Vector2>* path = laneOf(entry);
+    if (path == nullptr) {
+        engine::Log::Warning(fmt::format("map {}: monster {} of a wave cannot spawn on lane {} of road {}",
+                                         _currentLevel->id, entry.MonsterId(), entry.Y(), entry.X()));
+        return;
+    }
     const GameLib::Data::MonsterConfig& row = GameControl::pb()->getMonsterConfig(entry.MonsterId());
     auto& monster = GameControl::CreateFromTemplate<Enemy>("monster", row.TemplatePath());
     monster.id = entry.MonsterId();
     monster.currentLevel = _currentLevel;
     monster.mgcX = entry.X();
     monster.mgcY = entry.Y();
-    const GameLogic::Game::Way& way = _currentLevel->Ways[static_cast<std::size_t>(entry.X())];
-    const auto lanes = static_cast<int>(way.wayPoints.size());
-    // A whole lane number from 0 to lanes - 1.
-    const int lane = entry.Y() == -1 ? engine::Random::Global().Range(0, lanes) : entry.Y();
-    const std::vector<engine::Vector2>& path = way.wayPoints[static_cast<std::size_t>(lane)].points;
-    monster.transform().SetPosition({path[0].x, 0.0f, path[0].y});
-    monster.setPath(path);
+    monster.transform().SetPosition({(*path)[0].x, 0.0f, (*path)[0].y});
+    monster.setPath(*path);
     if (entry.IsBoss())
         monster.isBoss = true;
     _currentLevel->AddEnemy(monster);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Vector2.hpp"
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 
 namespace GameLogic::Game {
@@ -14,8 +15,8 @@ namespace GameLogic::Map::Unit {
 // The spawner of one wave record: groups the record's monster entries by their delays, counts
 // delays and spawn intervals in logic steps and creates each monster at the start of its lane.
 // It does nothing until Start; the owning level steps it while the player has called the wave.
-// The map was checked before the level was built (MapCheck), so every entry names a road, a
-// lane and a monster that exist.
+// The controller checks a map before its level is built (MapCheck), so an entry names a road,
+// a lane and a monster that exist; an entry on a road or lane the level lacks spawns nothing.
 class Wave final {
 public:
     Wave(GameLib::Data::WaveConfig wc, GameLogic::Game::Level& level);
@@ -31,6 +32,8 @@ public:
     bool isRunning = false;
 
 private:
+    // The lane `entry` spawns on (a random one for lane -1), or none when the level lacks it.
+    const std::vector<engine::Vector2>* laneOf(const GameLib::Data::WaveMonster& entry) const;
     // Appends `entry` to the active lists with nothing counted and nothing spawned.
     void activate(const GameLib::Data::WaveMonster& entry);
 

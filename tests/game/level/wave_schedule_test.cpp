@@ -116,6 +116,29 @@ TEST_F(WaveTest, ARandomLaneIsOneOfTheRoadsLanesAndEachMonsterStartsAtItsLanesFi
     EXPECT_EQ(created, std::vector<std::int32_t>(90, kWalker)) << "\"monster_create\" carries the id";
 }
 
+// The controller refuses such maps before a battle is built, but a level can be given roads by
+// code as well (a test layout): an entry on a road or lane that is not there spawns nothing, and
+// its wave still runs to its end.
+TEST_F(WaveTest, AnEntryOnARoadOrLaneTheLevelLacksSpawnsNothingAndItsWaveStillEnds) {
+    GameLogic::Game::Level& level = Battle({});
+    level.Ways[0].wayPoints[2].points.clear();
+    const std::vector<Entry> entries{
+        {.monsterNum = 2, .interval = 1, .x = 1}, {.monsterNum = 2, .interval = 1, .x = -1},
+        {.monsterNum = 2, .interval = 1, .y = 3}, {.monsterNum = 2, .interval = 1, .y = -2},
+        {.monsterNum = 2, .interval = 1, .y = 2},
+    };
+    for (const Entry& entry : entries) {
+        Wave wave(WaveOf(1, {entry}), level);
+        engine::LogCapture log;
+        int finishedAt = 0;
+        const auto spawns = Spawns(wave, 10, &finishedAt);
+        EXPECT_TRUE(spawns.empty()) << "road " << entry.x << ", lane " << entry.y;
+        EXPECT_EQ(finishedAt, 3) << "road " << entry.x << ", lane " << entry.y;
+        EXPECT_TRUE(log.Contains("cannot spawn")) << "road " << entry.x << ", lane " << entry.y;
+    }
+    EXPECT_TRUE(level.Enemies.empty());
+}
+
 TEST_F(WaveTest, GroupsAreReadyAfterTheirDelaysAndSpawnOnlyOnceCalled) {
     GameLogic::Game::Level& level = Battle(
         {WaveOf(30, {{.monsterNum = 1}}), WaveOf(0, {{.monsterNum = 1}}), WaveOf(60, {{.monsterNum = 1}})});
