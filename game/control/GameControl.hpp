@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/core/Clock.hpp"
@@ -152,6 +153,7 @@ private:
     static inline float _timeDelayCounter = 0.0f;
     static inline GameLogic::Data::PBData* _pb = nullptr;
     static inline engine::Ref<GameLogic::Game::GameMap> gameMap_;
+    static inline std::vector<engine::Ref<engine::GameObject>> mainScenery_;
     static inline engine::Ref<GameLogic::Game::Level> currentLevel_;
     static std::unique_ptr<GameLogic::Map::Unit::WuXingTransport> wxT_;  // defined where complete
     static const engine::Clock& wallClock();

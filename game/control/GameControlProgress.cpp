@@ -17,6 +17,7 @@
 #include "engine/core/World.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "framework/view/UIManager.hpp"
+#include "game/data/GameConst.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
@@ -94,11 +95,14 @@ GameLogic::Game::GameMap* GameControl::gameMap() {
 
 void GameControl::Start() {
     gameMap_ = nullptr;
-    for (engine::GameObject* root : engine::World::Current().Roots())
-        if (auto* map = root->GetComponentInChildren<GameLogic::Game::GameMap>(true)) {
-            gameMap_ = map;
-            break;
-        }
+    mainScenery_.clear();
+    for (engine::GameObject* root : engine::World::Current().Roots()) {
+        if (root->tag == GameLogic::Data::GameConst::MainSceneryTag)
+            mainScenery_.emplace_back(root);
+        if (gameMap_.Get() == nullptr)
+            if (auto* map = root->GetComponentInChildren<GameLogic::Game::GameMap>(true))
+                gameMap_ = map;
+    }
     if (GameLogic::Game::GameMap* map = gameMap_.Get())
         map->updateMapList();
 
@@ -256,6 +260,7 @@ void GameControl::ResetForTests() {
     _timeDelayCounter = 0.0f;
     _pb = nullptr;
     gameMap_ = nullptr;
+    mainScenery_.clear();
     currentLevel_ = nullptr;
     wxT_.reset();
     _serverTime = 0;

@@ -80,6 +80,9 @@ void GameControl::applyBattleCamera() {
 void GameControl::showMainScene(bool shown) {
     if (GameLogic::Game::GameMap* map = gameMap())
         map->gameObject().SetActive(shown);
+    for (const engine::Ref<engine::GameObject>& scenery : mainScenery_)
+        if (engine::GameObject* root = scenery.Get())
+            root->SetActive(shown);
 }
 
 void GameControl::resetBattleItemStatuses() {

@@ -28,6 +28,9 @@ public:
     static constexpr std::int32_t WuXing_Tu = 5;    // earth
 
     // Sprite sets, searched by sprite name by the screens that show them.
+    // The tag of the main scene's scenery roots (the island, its sea and sky, its animals): a
+    // battle is fought on its own ground where the island stands, so they hide while one runs.
+    static constexpr std::string_view MainSceneryTag = "MainScenery";
     static constexpr std::string_view itemIcon_Path = "assets/gamelogic/res/image/itemAtlas.asset";
     static constexpr std::string_view towerIcon_Path = "assets/gamelogic/res/image/towerIconAtlas.asset";
     static constexpr std::string_view soldierIcon_Path = "assets/gamelogic/res/image/soldierIconAtlas.asset";

@@ -129,8 +129,8 @@ void LevelBtn::OnPointerClick(const engine::PointerEventData& eventData) {
 namespace {
 
 // A fresh process's state, for the test runner's reset after each test.
-[[maybe_unused]] const bool kStaticsReset =
-    engine::StaticResets::Register(engine::StaticLayer::Game, "GameLogic::Game::LevelBtn",
-                                   [] { GameLogic::Game::LevelBtn::onPlay = &GameLogic::Control::GameControl::SwitchMap; });
+[[maybe_unused]] const bool kStaticsReset = engine::StaticResets::Register(
+    engine::StaticLayer::Game, "GameLogic::Game::LevelBtn",
+    [] { GameLogic::Game::LevelBtn::onPlay = &GameLogic::Control::GameControl::SwitchMap; });
 
 }  // namespace

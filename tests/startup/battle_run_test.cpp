@@ -2,51 +2,30 @@
 // file decides what is played, the input script taps as a player would, the save is read back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "tests/game/level/BattleMaps.hpp"
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
+using GameRun = wx_test::ProcessRun;
+using wx_test::Quote;
+
+// A fresh data folder, removed with everything in it when the test ends.
+struct DataFolder {
+    explicit DataFolder(const std::string& name) : folder("wx-battle-" + name) {
+        fs::create_directories(path() / "tmp");
+    }
+    fs::path path() const { return folder.path(); }
+    wx_test::TempDir folder;
 };
-
-std::string Quote(const std::string& text) {
-    return "'" + text + "'";
-}
-
-GameRun Shell(const std::string& command) {
-    GameRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        run.output += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-fs::path FreshFolder(const std::string& name) {
-    std::random_device seed;
-    fs::path folder = fs::temp_directory_path() / ("wx-battle-" + name + "-" + std::to_string(seed()));
-    fs::remove_all(folder);
-    fs::create_directories(folder / "tmp");
-    return folder;
-}
 
 // The player's map file holding `maps`, as the map editor leaves it.
 void WriteMapFile(const fs::path& data, const std::vector<GameLib::Data::MapData>& maps) {
@@ -61,19 +40,21 @@ void WriteMapFile(const fs::path& data, const std::vector<GameLib::Data::MapData
 GameRun PlayHeadless(const fs::path& data, const std::string& script, int frames) {
     const fs::path scriptPath = data / "script.txt";
     std::ofstream(scriptPath) << script;
-    return Shell(Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " + std::to_string(frames) +
-                 " --assets-dir " + Quote(WX_ASSETS_DIR) + " --data-dir " + Quote(data.string()) +
-                 " --input-script " + Quote(scriptPath.string()));
+    return wx_test::RunProcess(Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " +
+                               std::to_string(frames) + " --assets-dir " + Quote(WX_ASSETS_DIR) +
+                               " --data-dir " + Quote(data.string()) + " --input-script " +
+                               Quote(scriptPath.string()));
 }
 
 GameRun PlayInWindow(const fs::path& data, const std::string& script, int frames,
                      const fs::path& screenshot) {
     const fs::path scriptPath = data / "script.txt";
     std::ofstream(scriptPath) << script;
-    return Shell("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(WX_GAME_EXECUTABLE) +
-                 " --verbose --frames " + std::to_string(frames) + " --assets-dir " + Quote(WX_ASSETS_DIR) +
-                 " --data-dir " + Quote(data.string()) + " --input-script " + Quote(scriptPath.string()) +
-                 " --screenshot " + Quote(screenshot.string()));
+    return wx_test::RunProcess("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                               Quote(WX_GAME_EXECUTABLE) + " --verbose --frames " + std::to_string(frames) +
+                               " --assets-dir " + Quote(WX_ASSETS_DIR) + " --data-dir " +
+                               Quote(data.string()) + " --input-script " + Quote(scriptPath.string()) +
+                               " --screenshot " + Quote(screenshot.string()));
 }
 
 // Built-in map `id` as the build encodes it.
@@ -93,7 +74,8 @@ constexpr const char* kTapLevel1 = "after \"screenOpened:mainui\" +10 tap @gamem
 // A map without waves is won in its first step with every life left. The player quits from the
 // game-over screen with the back key, leaving by neither of its buttons: the stars are saved.
 TEST(BattleRun, AWonBattlesStarsAreSavedWhenThePlayerQuitsFromTheGameOverScreen) {
-    const fs::path data = FreshFolder("won");
+    const DataFolder dataFolder("won");
+    const fs::path data = dataFolder.path();
     GameLib::Data::MapData map = LevelTest::PlayableMap(1);
     map.clear_Waves();
     WriteMapFile(data, {map});
@@ -105,16 +87,17 @@ TEST(BattleRun, AWonBattlesStarsAreSavedWhenThePlayerQuitsFromTheGameOverScreen)
                      900);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("you win!!!!!!!!!!!!!!"), std::string::npos) << run.output;
-    const GameRun dump = Shell(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
+    const GameRun dump =
+        wx_test::RunProcess(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
     EXPECT_EQ(dump.exitCode, 0) << dump.output;
     EXPECT_NE(dump.output.find("id 1, star 3"), std::string::npos) << dump.output;
-    fs::remove_all(data);
 }
 
 // A broken map of the player's map file: the tap shows a tip and the island stays, with its
 // menu, for the rest of the run; nothing fails.
 TEST(BattleRun, AnUnplayableMapIsRefusedAndThePlayerStaysOnTheIsland) {
-    const fs::path data = FreshFolder("refused");
+    const DataFolder dataFolder("refused");
+    const fs::path data = dataFolder.path();
     GameLib::Data::MapData map = LevelTest::PlayableMap(1);
     map.Road()[0].Waypoints().pop_back();
     WriteMapFile(data, {map});
@@ -129,7 +112,6 @@ TEST(BattleRun, AnUnplayableMapIsRefusedAndThePlayerStaysOnTheIsland) {
     EXPECT_NE(run.output.find("map 1 cannot be played: road 0 has 2 lanes, fewer than 3"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("screenOpened:battlemainui"), std::string::npos) << run.output;
-    fs::remove_all(data);
 }
 
 // The first battle as a player meets it, with no towers: level 1 tapped on the island, wave 1
@@ -151,7 +133,8 @@ constexpr const char* kFirstBattle =
     "after \"screenOpened:gameoverui\" x2 +60 quit\n";
 
 TEST(BattleRun, TheFirstBattleIsLostRestartedLostAgainAndLeftHeadless) {
-    const fs::path data = FreshFolder("first-headless");
+    const DataFolder dataFolder("first-headless");
+    const fs::path data = dataFolder.path();
     const GameRun run = PlayHeadless(data, kFirstBattle, 40000);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::size_t losses = 0;
@@ -160,16 +143,17 @@ TEST(BattleRun, TheFirstBattleIsLostRestartedLostAgainAndLeftHeadless) {
         ++losses;
     EXPECT_EQ(losses, 2u) << run.output;
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
-    const GameRun dump = Shell(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
+    const GameRun dump =
+        wx_test::RunProcess(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
     EXPECT_NE(dump.output.find("levels: 0"), std::string::npos) << "a lost battle stores no stars\n"
                                                                 << dump.output;
-    fs::remove_all(data);
 }
 
 // The same script in an offscreen window, on the built-in level 1 with a single life so that
 // the first monster at the castle ends the battle; the last frame, back on the island, is kept.
 TEST(BattleRun, TheFirstBattlePlaysInAWindow) {
-    const fs::path data = FreshFolder("first-window");
+    const DataFolder dataFolder("first-window");
+    const fs::path data = dataFolder.path();
     GameLib::Data::MapData map = BuiltInMap(1);
     map.set_Life(1);
     WriteMapFile(data, {map});
@@ -179,13 +163,13 @@ TEST(BattleRun, TheFirstBattlePlaysInAWindow) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(fs::exists(picture));
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
-    fs::remove_all(data);
 }
 
 // Pictures of the battle for a person to look at: monsters on the road of level 1 with their
 // bars, and the game-over screen of a defeat (level 1 with one life).
 TEST(BattleRun, PicturesOfTheBattleAndItsGameOverScreen) {
-    const fs::path walking = FreshFolder("walking");
+    const DataFolder walkingFolder("walking");
+    const fs::path walking = walkingFolder.path();
     const fs::path battle = fs::path(WX_TEST_OUTPUT_DIR) / "battle_level1_monsters.png";
     const GameRun first = PlayInWindow(walking,
                                        std::string(kTapLevel1) +
@@ -196,7 +180,8 @@ TEST(BattleRun, PicturesOfTheBattleAndItsGameOverScreen) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(fs::exists(battle));
 
-    const fs::path losing = FreshFolder("losing");
+    const DataFolder losingFolder("losing");
+    const fs::path losing = losingFolder.path();
     GameLib::Data::MapData map = BuiltInMap(1);
     map.set_Life(1);
     WriteMapFile(losing, {map});
@@ -212,8 +197,6 @@ TEST(BattleRun, PicturesOfTheBattleAndItsGameOverScreen) {
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_TRUE(fs::exists(over));
     EXPECT_NE(second.output.find("you lose!!!!!!!!!!!!"), std::string::npos);
-    fs::remove_all(walking);
-    fs::remove_all(losing);
 }
 
 }  // namespace

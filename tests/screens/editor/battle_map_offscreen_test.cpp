@@ -37,8 +37,9 @@
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 
 namespace GameLogic::UI::MapEditorUI {
 namespace {
@@ -162,12 +163,7 @@ protected:
 
     engine::Color32 PixelAt(engine::Vector3 worldPoint) const {
         const engine::Vector3 s = camera->WorldToScreenPoint(worldPoint);
-        const int x = std::clamp(static_cast<int>(s.x), 0, width - 1);
-        const int y = std::clamp(static_cast<int>(s.y), 0, height - 1);
-        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                       static_cast<std::size_t>(x)) *
-                                      4];
-        return {p[0], p[1], p[2], p[3]};
+        return frame.AtClamped(static_cast<int>(s.x), static_cast<int>(s.y));
     }
 
     wx_test::TempDir data{"wx-battle-maps"};
@@ -184,9 +180,7 @@ protected:
     std::shared_ptr<GameLogic::Data::PBData> holder;
     std::vector<CurveMeshBuilder*> ribbons;
     engine::Camera* camera = nullptr;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
+    wx_test::Frame frame;
     bool started = false;
 };
 
@@ -231,10 +225,12 @@ TEST_F(BattleMapOffscreenTest, EveryBuiltInMapShowsItsRoadsOnItsGroundFromTheBat
         clock.Advance(1.0 / 30);
         world.Frame(1.0f / 30);
         scene.Render(*backend);
-        ASSERT_TRUE(backend->ReadPixels(width, height, rgba));
+        frame = wx_test::ReadFrame(*backend);
+        ASSERT_FALSE(frame.rgba.empty());
         char name[32];
         std::snprintf(name, sizeof name, "battle_map%02d.png", map.Id());
-        EXPECT_TRUE(engine::SaveRgbaPng((fs::path(WX_TEST_OUTPUT_DIR) / name).string(), width, height, rgba));
+        EXPECT_TRUE(engine::SaveRgbaPng((fs::path(WX_TEST_OUTPUT_DIR) / name).string(), frame.width,
+                                        frame.height, frame.rgba));
 
         // The ribbon's kerb-free middle on a straight stretch, against open ground far from any road.
         const auto& centre = map.Road()[0].Waypoints()[1].Points();

@@ -11,7 +11,8 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "game/data/GameConst.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 #include "tests/units/base/UnitProbe.hpp"
 #include "tests/units/monsters/EnemyFixture.hpp"
 
@@ -243,27 +244,22 @@ TEST_F(EnemyTest, TheBattleCameraSeesEachBarOverItsMonsterFilledToItsHealth) {
     clock.Advance(1.0f / 30.0f);
     world.Frame(1.0f / 30.0f);
     scene.Render(*backend);
-    std::vector<std::uint8_t> rgba;
-    int w = 0, h = 0;
-    ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+    const wx_test::Frame frame = wx_test::ReadFrame(*backend);
     const auto pixel = [&](const engine::Vector3& at) {
         const engine::Vector3 s = camera.WorldToScreenPoint(at);
-        const auto px = static_cast<std::size_t>(std::clamp(static_cast<int>(s.x), 0, kWidth - 1));
-        const auto py = static_cast<std::size_t>(std::clamp(static_cast<int>(s.y), 0, kHeight - 1));
-        const std::size_t k = (py * static_cast<std::size_t>(kWidth) + px) * 4;
-        return std::vector<int>{rgba[k], rgba[k + 1], rgba[k + 2]};
+        return frame.AtClamped(static_cast<int>(s.x), static_cast<int>(s.y));
     };
     for (Enemy* monster : monsters) {
         const auto left = pixel(monster->bar()->hpT->position() + engine::Vector3(0.1f, 0, 0));
-        EXPECT_GT(left[0], left[1] + 80) << "red health on the left of every bar";
+        EXPECT_GT(left.r, left.g + 80) << "red health on the left of every bar";
     }
     const auto rightEnd = [&](Enemy* monster) {
         return pixel(monster->bar()->transform().TransformPoint({0.4f, 0.25f, 0}));
     };
     const auto full = rightEnd(monsters[0]);
     const auto spent = rightEnd(monsters[2]);
-    EXPECT_GT(full[0], full[1] + 80) << "a full bar is red to its right end";
-    EXPECT_LT(spent[0], 80) << "a spent bar is dark at its right end";
+    EXPECT_GT(full.r, full.g + 80) << "a full bar is red to its right end";
+    EXPECT_LT(spent.r, 80) << "a spent bar is dark at its right end";
 #ifdef WX_TEST_OUTPUT_DIR
     engine::SaveScreenshot(*backend, WX_TEST_OUTPUT_DIR "/monster_bars.png");
 #endif

@@ -27,7 +27,8 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "game/GameComponents.hpp"
-#include "tests/engine/render/OffscreenGl.hpp"
+#include "tests/support/OffscreenFrame.hpp"
+#include "tests/support/OffscreenGl.hpp"
 #include "units/base/UnitAnimation.hpp"
 #include "units/monsters/Enemy.hpp"
 
@@ -185,18 +186,22 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
     const auto shoot = [&](const char* file) {
         Frames(1);
         scene.Render(*backend);
-        std::vector<std::uint8_t> rgba;
-        int w = 0, h = 0;
-        ASSERT_TRUE(backend->ReadPixels(w, h, rgba));
+        const wx_test::Frame frame = wx_test::ReadFrame(*backend);
         // The monsters show as colours of their own, apart from the grass, the road and the sky.
+        const engine::Color32 backdrop[] = {
+            {0x6B, 0x9E, 0x55, 255}, {0xC9, 0xB0, 0x8A, 255}, {0x31, 0x4D, 0x7A, 255}};
         int drawn = 0;
-        const auto near = [&](std::size_t i, int r, int g, int bl) {
-            return std::abs(rgba[i] - r) < 36 && std::abs(rgba[i + 1] - g) < 36 &&
-                   std::abs(rgba[i + 2] - bl) < 36;
-        };
-        for (std::size_t i = 0; i + 3 < rgba.size(); i += 4 * 7)
-            drawn +=
-                near(i, 0x6B, 0x9E, 0x55) || near(i, 0xC9, 0xB0, 0x8A) || near(i, 0x31, 0x4D, 0x7A) ? 0 : 1;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(frame.width) * frame.height; i += 7) {
+            const engine::Color32 c =
+                frame.At(static_cast<int>(i % frame.width), static_cast<int>(i / frame.width));
+            drawn += std::none_of(
+                         std::begin(backdrop), std::end(backdrop),
+                         [&](engine::Color32 b) { return static_cast<bool>(wx_test::ColorNear(c, b, 35)); })
+                         ? 1
+                         : 0;
+        }
+        const int w = frame.width;
+        const int h = frame.height;
         EXPECT_GT(drawn, w * h / 7 / 200)
             << file << ": the monsters cover at least half a percent of the picture";
 #ifdef WX_TEST_OUTPUT_DIR
