@@ -45,6 +45,7 @@
 #include "screens/ScreenComponents.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/UIName.hpp"
+#include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
 
@@ -160,12 +161,7 @@ protected:
     // The GL context and the scene outlive the world, whose canvases draw into the scene.
     wx_test::TempDir data{"wx-screens-packed"};
     OffscreenGl gl{kWidth, kHeight};
-    std::unique_ptr<engine::GlRenderBackend> backend = [] {
-        auto made = engine::GlRenderBackend::Create();
-        if (made)
-            made->SetPreserveFrames(true);
-        return made;
-    }();
+    std::unique_ptr<engine::GlRenderBackend> backend = wx_test::PreservingBackend();
     engine::RenderScene scene;
     engine::ManualClock clock;
     engine::World world{clock};

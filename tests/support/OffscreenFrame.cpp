@@ -26,6 +26,13 @@ engine::Color32 Frame::AtClamped(int x, int y) const {
     return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1));
 }
 
+std::unique_ptr<engine::GlRenderBackend> PreservingBackend() {
+    auto backend = engine::GlRenderBackend::Create();
+    if (backend)
+        backend->SetPreserveFrames(true);
+    return backend;
+}
+
 Frame ReadFrame(engine::RenderBackend& backend) {
     Frame frame;
     EXPECT_TRUE(backend.ReadPixels(frame.width, frame.height, frame.rgba))

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.hpp"
+#include "engine/render/GlRenderBackend.hpp"
 #include "engine/render/RenderBackend.hpp"
 
 namespace wx_test {
@@ -25,6 +27,10 @@ struct Frame {
     // The first byte of a pixel, for tests that compare raw channels.
     const std::uint8_t* Bytes(int x, int y) const;
 };
+
+// The GL backend of an offscreen test, keeping each drawn frame for ReadFrame and screenshots;
+// null when no GL context is current.
+std::unique_ptr<engine::GlRenderBackend> PreservingBackend();
 
 // The frame the backend last drew; a failed read is a test failure and an empty frame.
 Frame ReadFrame(engine::RenderBackend& backend);

@@ -20,7 +20,6 @@
 #include "engine/text/TextComponents.hpp"
 #include "engine/text/TextMesh.hpp"
 #include "game/data/TemplatePath.hpp"
-#include "tests/support/OffscreenGl.hpp"
 #include "tests/game/map/MapFixture.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
@@ -170,9 +169,8 @@ TEST_F(MapTemplatesTest, TheMainCameraSeesStarsAndLocksInTheirColours) {
         GTEST_SKIP() << gl.error();
     engine::RenderScene scene;
     scene.SetScreenSize(kWidth, kHeight);
-    auto backend = engine::GlRenderBackend::Create();
+    auto backend = wx_test::PreservingBackend();
     ASSERT_NE(backend, nullptr);
-    backend->SetPreserveFrames(true);
 
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
     eye.tag = std::string(engine::Camera::kMainCameraTag);

@@ -168,12 +168,7 @@ protected:
 
     wx_test::TempDir data{"wx-battle-maps"};
     OffscreenGl gl{kWidth, kHeight};
-    std::unique_ptr<engine::GlRenderBackend> backend = [] {
-        auto made = engine::GlRenderBackend::Create();
-        if (made)
-            made->SetPreserveFrames(true);
-        return made;
-    }();
+    std::unique_ptr<engine::GlRenderBackend> backend = wx_test::PreservingBackend();
     engine::RenderScene scene;
     engine::ManualClock clock;
     engine::World world{clock};

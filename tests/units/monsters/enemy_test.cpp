@@ -224,9 +224,8 @@ TEST_F(EnemyTest, TheBattleCameraSeesEachBarOverItsMonsterFilledToItsHealth) {
         GTEST_SKIP() << gl.error();
     engine::RenderScene scene;
     scene.SetScreenSize(kWidth, kHeight);
-    auto backend = engine::GlRenderBackend::Create();
+    auto backend = wx_test::PreservingBackend();
     ASSERT_NE(backend, nullptr);
-    backend->SetPreserveFrames(true);
     engine::GameObject& eye = world.CreateGameObject("Main Camera");
     eye.tag = std::string(engine::Camera::kMainCameraTag);
     eye.transform().SetPosition({0.0f, 9.0f, -7.0f});

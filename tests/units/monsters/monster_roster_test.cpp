@@ -161,9 +161,8 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
         GTEST_SKIP() << gl.error();
     engine::RenderScene scene;
     scene.SetScreenSize(kWidth, kHeight);
-    auto backend = engine::GlRenderBackend::Create();
+    auto backend = wx_test::PreservingBackend();
     ASSERT_NE(backend, nullptr);
-    backend->SetPreserveFrames(true);
 
     const auto stage = engine::ObjectTemplate::Parse(
         R"({"name": "stage", "children": [
