@@ -42,7 +42,8 @@ public:
     virtual void run();
     // One tick.
     virtual void UpdateEffect() {}
-    // Ends what the kind started; the base takes back the attribute change.
+    // Ends what the kind started; the base takes back the attribute change, so kinds that
+    // replace it call it.
     virtual void ResetEffect();
     // Ends the buff once: ResetEffect, then it lets go of both units.
     void Finish();
