@@ -69,7 +69,12 @@ void GameEntity::OnDestroy() {
 void GameEntity::OnFrameUpdate() {
     if (isDead)
         return;
-    // Buffs, then skills, step here before the state handler once units carry them.
+    buffs.OnFrameUpdate();
+    if (isDead)
+        return;
+    skills.OnFrameUpdate();
+    if (isDead)
+        return;
     if (_currentStateHandler)
         _currentStateHandler();
 }
@@ -256,8 +261,10 @@ void GameEntity::SetDead() {
 void GameEntity::DestroySelf() {
     if (isDestory)
         return;
-    // Buffs and skills end here, before the unit is marked, once units carry them.
     isDestory = true;
+    // The buffs' changes are undone while the unit still holds its values.
+    buffs.Clear();
+    skills.Clear();
     isDead = true;
     gameObject().SetActive(false);
 }

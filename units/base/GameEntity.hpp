@@ -11,6 +11,8 @@
 #include "engine/core/Ref.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/math/Vector3.hpp"
+#include "units/buffs/BuffSlot.hpp"
+#include "units/skills/SkillSlot.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -71,6 +73,11 @@ public:
     std::string UID;
     engine::Vector3 velocity;
 
+    // The unit's timed effects and its skills, stepped in that order before its state handler
+    // and ended when it leaves the battle.
+    BuffSlot buffs;
+    SkillSlot skills;
+
     // Called with the reduced damage of every hit SetDamage accepts.
     std::vector<std::function<void(double)>> OnceDamage;
 
@@ -105,7 +112,8 @@ public:
     virtual void SetDead();
     // Leaves the battle without the death sound and animation; a second call does nothing.
     virtual void DestroySelf();
-    // One logic step: the state handler.
+    // One logic step: buffs, skills, then the state handler; a unit killed by one of them
+    // steps no further.
     virtual void OnFrameUpdate();
 
     // Delivers the current cycle's hit.

@@ -61,13 +61,16 @@ protected:
         GameLogic::RegisterGameComponents();
         const std::filesystem::path bar =
             std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles/map/bar.json";
-        SetContent(PBDataTest::Bytes(MonsterTables()), PBDataTest::Bytes(PBDataTest::Maps({1})),
+        SetContent(PBDataTest::Bytes(Tables()), PBDataTest::Bytes(PBDataTest::Maps({1})),
                    std::string(GameLogic::Data::PBData::kConfigTablesPath),
                    {{std::string(GameLogic::Data::TemplatePath::bar), wx_test::ReadFile(bar.string())}});
         Register();
         level = &world.CreateGameObject("level").AddComponent<GameLogic::Game::Level>();
         level->life = 20;
     }
+
+    // The config tables of the fixture's content; fixtures of other units add their rows.
+    virtual GameLib::Data::Configs Tables() const { return MonsterTables(); }
 
     void TearDown() override {
         GameLogic::Control::GameControl::ResetForTests();

@@ -1,0 +1,59 @@
+#include "units/buffs/Buff.hpp"
+
+#include "units/base/GameEntity.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void Buff::run() {
+    attackIntervalFrameCounter = 0;
+    durationCounter = 0;
+    isFinish = false;
+    isRunning = true;
+}
+
+void Buff::ResetEffect() {
+    UndoChange();
+}
+
+void Buff::ApplyChange() {
+    if (_changeHeld || !target)
+        return;
+    applyChange();
+    _changeHeld = true;
+}
+
+void Buff::UndoChange() {
+    if (!_changeHeld)
+        return;
+    _changeHeld = false;
+    if (target)
+        undoChange();
+}
+
+void Buff::Finish() {
+    if (isFinish)
+        return;
+    ResetEffect();
+    self = nullptr;
+    target = nullptr;
+    isFinish = true;
+    isRunning = false;
+}
+
+void Buff::OnFrameUpdate() {
+    if (isFinish || !isRunning)
+        return;
+    if (++attackIntervalFrameCounter >= attackIntervalFrame) {
+        attackIntervalFrameCounter = 0;
+        UpdateEffect();
+    }
+    // A tick may have ended the buff (its unit died and cleared the slot).
+    if (isFinish)
+        return;
+    if (++durationCounter >= duration) {
+        durationCounter = 0;
+        Finish();
+    }
+}
+
+}  // namespace GameLogic::Map::Unit
