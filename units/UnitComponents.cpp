@@ -4,6 +4,8 @@
 #include "units/base/HpMpBar.hpp"
 #include "units/base/Movement.hpp"
 #include "units/base/UnitAnimation.hpp"
+#include "units/effects/BaseEffectGuangQiu.hpp"
+#include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
 
 namespace GameLogic::Map::Unit {
@@ -17,6 +19,10 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<Movement>("Movement");
     // The plain monster; its kinds join with the monster-kinds work.
     ComponentRegistry::Register<Enemy>("Enemy");
+    // Projectiles.
+    ComponentRegistry::Register<BaseEffectGuangQiu>("BaseEffectGuangQiu");
+    ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");
+    ComponentRegistry::Register<EffectThornsSkillA>("EffectThornsSkillA");
 }
 
 }  // namespace GameLogic::Map::Unit
