@@ -5,6 +5,7 @@
 #include "units/base/Movement.hpp"
 #include "units/base/UnitAnimation.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
+#include "units/effects/EffectB1RobotFire.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
 
@@ -22,6 +23,8 @@ void RegisterUnitComponents() {
     // Projectiles.
     ComponentRegistry::Register<BaseEffectGuangQiu>("BaseEffectGuangQiu");
     ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");
+    ComponentRegistry::Register<EffectGuangShu>("EffectGuangShu");
+    ComponentRegistry::Register<EffectB1RobotFire>("EffectB1RobotFire");
     ComponentRegistry::Register<EffectThornsSkillA>("EffectThornsSkillA");
 }
 

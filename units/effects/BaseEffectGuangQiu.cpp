@@ -25,7 +25,9 @@ void BaseEffectGuangQiu::OnFrameUpdate() {
         --delay;
         return;
     }
-    switch (flight_.Advance(transform())) {
+    const HomingFlight::Step step = flight_.Advance(transform());
+    OnFlown();
+    switch (step) {
         case HomingFlight::Step::Flying:
             return;
         case HomingFlight::Step::Lost:
@@ -66,6 +68,24 @@ void BaseEffectGuangQiu::StepKnockBack() {
     target->transform().SetPosition(target->transform().position() + knockStep_);
     if (--knockStepsLeft_ == 0)
         isRun = false;
+}
+
+void EffectGuangShu::Play() {
+    back = false;
+    BaseEffectGuangQiu::Play();
+    OnFlown();
+}
+
+void EffectGuangShu::OnFlown() {
+    engine::LineRenderer* line = lr.Get();
+    if (line == nullptr)
+        return;
+    const engine::Vector3 from = transform().position();
+    const engine::Vector3 toAim = flight_.lastAim() - from;
+    const engine::Vector3 to =
+        toAim.magnitude() < kBeamLength ? flight_.lastAim() : from + toAim.normalized() * kBeamLength;
+    line->SetUseWorldSpace(true);
+    line->SetPositions({from, to});
 }
 
 void BaseEffectGuangQiu::Release() {

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector3.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "units/effects/HomingFlight.hpp"
 #include "units/effects/IEffect.hpp"
 
@@ -55,6 +56,8 @@ protected:
     void OnDestroy() override { isDispose = true; }
     // What the shot does on arriving at its live target; the base deals the damage.
     virtual void OnArrive(GameEntity& target);
+    // After each step of the flight, the shot's own object placed.
+    virtual void OnFlown() {}
 
     HomingFlight flight_;
     bool isRun = false;
@@ -70,5 +73,25 @@ private:
 
 // The water bubble: a homing shot with its own look.
 class EffectShuiPao final : public BaseEffectGuangQiu {};
+
+// A beam: it flies as the homing shot, drawing its line from the shot to one unit further
+// towards the target (or to the target when it is nearer than that), and never knocks back.
+class EffectGuangShu final : public BaseEffectGuangQiu {
+public:
+    static constexpr float kBeamLength = 1.0f;
+
+    engine::Ref<engine::LineRenderer> lr;
+
+    void Play() override;
+
+    template <class T>
+    static void DeclareFields(engine::Fields<T>& fields) {
+        BaseEffectGuangQiu::DeclareFields(fields);
+        fields.template Add<engine::Ref<engine::LineRenderer>>("lr", &EffectGuangShu::lr);
+    }
+
+protected:
+    void OnFlown() override;
+};
 
 }  // namespace GameLogic::Map::Unit

@@ -25,9 +25,10 @@ std::int32_t LifeFor(float length, float speed) {
 
 }  // namespace
 
-void HomingFlight::Start(const engine::Vector3& from, GameEntity* target, float speed) {
+void HomingFlight::Start(const engine::Vector3& from, GameEntity* target, float speed, bool strictArrival) {
     target_ = target;
     speed_ = speed;
+    strict_ = strictArrival;
     currentFrame = 0;
     lost_ = IsGone(target);
     lastAim_ = lost_ ? from : target->transform().position();
@@ -53,7 +54,8 @@ HomingFlight::Step HomingFlight::Advance(engine::Transform& shot) {
     // A lost shot ignores its life: it is at most its launch distance from the last place and
     // moves a full step each time, so it still ends.
     const bool lifeOver = !lost_ && currentFrame >= lifeFrameTime;
-    if (distance.magnitude() <= speed_ || !(speed_ > 0.0f)) {
+    const float length = distance.magnitude();
+    if ((strict_ ? length < speed_ : length <= speed_) || !(speed_ > 0.0f)) {
         if (lost_)
             shot.SetPosition(lastAim_);
         return lost_ ? Step::Lost : Step::Hit;

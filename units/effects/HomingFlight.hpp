@@ -29,7 +29,8 @@ public:
 
     // Starts from `from` towards `target`: the life is trunc(distance / speed), at least 1.
     // A speed of 0 or less cannot move the shot: it gets one step and hits where it is.
-    void Start(const engine::Vector3& from, GameEntity* target, float speed);
+    // With `strictArrival` a shot arrives only when nearer than a step, not at exactly one.
+    void Start(const engine::Vector3& from, GameEntity* target, float speed, bool strictArrival = false);
     // One logic step of the shot's own transform.
     Step Advance(engine::Transform& shot);
 
@@ -46,6 +47,7 @@ private:
     engine::Ref<GameEntity> target_;
     engine::Vector3 lastAim_;
     float speed_ = 0.0f;
+    bool strict_ = false;
     bool lost_ = false;
 };
 

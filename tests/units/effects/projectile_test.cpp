@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/render/LineRenderer.hpp"
 #include "framework/assets/EffectPool.hpp"
 #include "game/effects/EffectManager.hpp"
 #include "tests/units/base/UnitProbe.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
+#include "units/effects/EffectB1RobotFire.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 
 namespace {
@@ -18,6 +20,8 @@ using GameLib::GameEntity::EffectPool;
 using GameLogic::Control::EffectManager;
 using GameLogic::Map::Unit::BaseEffect;
 using GameLogic::Map::Unit::BaseEffectGuangQiu;
+using GameLogic::Map::Unit::EffectB1RobotFire;
+using GameLogic::Map::Unit::EffectGuangShu;
 using GameLogic::Map::Unit::EffectShuiPao;
 using GameLogic::Map::Unit::EffectThornsSkillA;
 using GameLogic::Map::Unit::GameEntity;
@@ -26,6 +30,8 @@ using UnitTest::ProbeUnit;
 
 const std::string kArrow = "assets/gamelogic/res/prefabs/effect/arrow.prefab";
 const std::string kBubble = "assets/gamelogic/res/prefabs/effect/towerEffect/shuipao.prefab";
+const std::string kBeam = "assets/gamelogic/res/prefabs/effect/jiguang.prefab";
+const std::string kRobotShot = "assets/gamelogic/res/prefabs/effect/B1RobotEffect.prefab";
 const std::string kThorn = "assets/gamelogic/res/prefabs/effect/towerEffect/thorns.prefab";
 
 // A skill as far as a thorn sees it: something the thorn calls back on, which may be freed.
@@ -71,6 +77,19 @@ protected:
         return shot;
     }
 
+    void EffectRobotShot(ProbeUnit& from, ProbeUnit& at, double damage) {
+        EffectB1RobotFire& shot = Take<EffectB1RobotFire>(kRobotShot);
+        shot.transform().SetPosition(from.transform().position());
+        shot.target = &at;
+        shot.self = &from;
+        shot.path = kRobotShot;
+        shot.damage = damage;
+        shot.damageType = GameEntity::kDamageTrue;
+        shot.Play();
+        EffectManager::addEffect(shot);
+        StepsUntilReleased(shot);
+    }
+
     // Steps the manager until `effect` has left it; the number of steps taken.
     int StepsUntilReleased(GameLogic::Map::Unit::IEffect& effect, int limit = 10000) {
         int steps = 0;
@@ -98,11 +117,40 @@ TEST_F(ProjectileTest, EachHomingKindReachesItsTargetAndDamagesItThroughTheDamag
     EXPECT_EQ(StepsUntilReleased(arrow), 20);
     EffectShuiPao& bubble = Shoot<EffectShuiPao>(kBubble, tower, monster, 25.0);
     StepsUntilReleased(bubble);
-    EXPECT_EQ(monster.hits, (std::vector<double>{40.0, 25.0}));
-    EXPECT_EQ(monster.hp(), 935.0);
+
+    EffectRobotShot(tower, monster, 15.0);
+    EXPECT_EQ(monster.hits, (std::vector<double>{40.0, 25.0, 15.0}));
+    EXPECT_EQ(monster.hp(), 920.0);
     EXPECT_FALSE(arrow.gameObject().activeSelf());
-    EXPECT_EQ(EffectPool::PooledCount(kArrow), 1u);
-    EXPECT_EQ(EffectPool::PooledCount(kBubble), 1u);
+    for (const std::string& path : {kArrow, kBubble, kRobotShot})
+        EXPECT_EQ(EffectPool::PooledCount(path), 1u) << path;
+}
+
+TEST_F(ProjectileTest, ABeamDrawsOneUnitTowardsItsTargetAsItFliesAndDamagesOnArrival) {
+    ProbeUnit& tower = UnitAt("tower", {0, 0, 0});
+
+    ProbeUnit& monster = UnitAt("monster", {0, 0, 4});
+    EffectGuangShu& beam = Take<EffectGuangShu>(kBeam);
+    beam.lr = &beam.gameObject().AddComponent<engine::LineRenderer>();
+    beam.transform().SetPosition({0, 0, 0});
+    beam.enemy = &monster;
+    beam.self = &tower;
+    beam.path = kBeam;
+    beam.damage = 30.0;
+    beam.back = true;  // a beam never pushes
+    beam.Play();
+    EffectManager::addEffect(beam);
+    EXPECT_EQ(beam.lifeFrameTime(), 8);
+    EXPECT_EQ(beam.lr->positions(), (std::vector<engine::Vector3>{{0, 0, 0}, {0, 0, 1}}));
+    EffectManager::OnFrameUpdate();
+    EXPECT_EQ(beam.lr->positions(), (std::vector<engine::Vector3>{{0, 0, 0.5f}, {0, 0, 1.5f}}));
+    for (int i = 0; i < 6; ++i)
+        EffectManager::OnFrameUpdate();
+    // Nearer than a beam's length: the line ends on the target.
+    EXPECT_EQ(beam.lr->positions().back(), engine::Vector3(0, 0, 4));
+    EXPECT_EQ(StepsUntilReleased(beam), 1);
+    EXPECT_EQ(monster.hits, std::vector<double>{30.0});
+    EXPECT_EQ(monster.transform().position(), engine::Vector3(0, 0, 4));
 }
 
 TEST_F(ProjectileTest, AShotFollowsAMovingTargetAndHitsWhereverItIsWhenItsLifeRunsOut) {
