@@ -6,6 +6,7 @@
 #include "units/base/UnitAnimation.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
 
@@ -25,6 +26,7 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");
     ComponentRegistry::Register<EffectGuangShu>("EffectGuangShu");
     ComponentRegistry::Register<EffectB1RobotFire>("EffectB1RobotFire");
+    ComponentRegistry::Register<EffectFireLine>("EffectFireLine");
     ComponentRegistry::Register<EffectThornsSkillA>("EffectThornsSkillA");
 }
 

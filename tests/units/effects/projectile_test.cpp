@@ -12,6 +12,7 @@
 #include "tests/units/base/UnitProbe.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ using GameLogic::Control::EffectManager;
 using GameLogic::Map::Unit::BaseEffect;
 using GameLogic::Map::Unit::BaseEffectGuangQiu;
 using GameLogic::Map::Unit::EffectB1RobotFire;
+using GameLogic::Map::Unit::EffectFireLine;
 using GameLogic::Map::Unit::EffectGuangShu;
 using GameLogic::Map::Unit::EffectShuiPao;
 using GameLogic::Map::Unit::EffectThornsSkillA;
@@ -32,6 +34,7 @@ const std::string kArrow = "assets/gamelogic/res/prefabs/effect/arrow.prefab";
 const std::string kBubble = "assets/gamelogic/res/prefabs/effect/towerEffect/shuipao.prefab";
 const std::string kBeam = "assets/gamelogic/res/prefabs/effect/jiguang.prefab";
 const std::string kRobotShot = "assets/gamelogic/res/prefabs/effect/B1RobotEffect.prefab";
+const std::string kFireLine = "assets/gamelogic/res/prefabs/effect/towerEffect/fireLine.prefab";
 const std::string kThorn = "assets/gamelogic/res/prefabs/effect/towerEffect/thorns.prefab";
 
 // A skill as far as a thorn sees it: something the thorn calls back on, which may be freed.
@@ -261,6 +264,46 @@ TEST_F(ProjectileTest, AKnockBackPushesASurvivorThreeUnitsBackOverThirtyLogicSte
     StepsUntilReleased(fatal);
     EXPECT_TRUE(weak.isDead);
     EXPECT_NEAR(weak.transform().position().x, 1.0f, 1e-4f);
+}
+
+TEST_F(ProjectileTest, AFireLineReachesItsTargetWithItsHeadFirstAndBurnsItAtTheEndOfItsLife) {
+    ProbeUnit& tower = UnitAt("tower", {0, 0, 0});
+    auto launch = [&](ProbeUnit& at) -> EffectFireLine& {
+        EffectFireLine& line = Take<EffectFireLine>(kFireLine);
+        if (!line.lr)
+            line.lr = &line.gameObject().AddComponent<engine::LineRenderer>();
+        line.transform().SetPosition(tower.transform().position());
+        line.enemy = &at;
+        line.self = &tower;
+        line.path = kFireLine;
+        line.damage = 50.0;
+        line.Play();
+        EffectManager::addEffect(line);
+        return line;
+    };
+    ProbeUnit& monster = UnitAt("monster", {10, 0, 0});
+    EffectFireLine& line = launch(monster);
+    EXPECT_EQ(line.lifeFrameTime, 20);
+    for (int i = 0; i < 9; ++i)
+        EffectManager::OnFrameUpdate();
+    EXPECT_NEAR(line.head().x, 9.0f, 1e-4f);
+    EffectManager::OnFrameUpdate();
+    EXPECT_EQ(line.head(), engine::Vector3(10, 0, 0));
+    EXPECT_EQ(line.lr->positions().back(), engine::Vector3(10, 0, 0));
+    EXPECT_EQ(line.transform().position(), engine::Vector3(0, 0, 0));  // the line, not the object, moves
+    EXPECT_TRUE(monster.hits.empty());
+    EXPECT_EQ(StepsUntilReleased(line), 10);  // the damage lands in step 20
+    EXPECT_EQ(monster.hits, std::vector<double>{50.0});
+    EXPECT_EQ(line.tail(), engine::Vector3(10, 0, 0));
+
+    // A target killed under the flame puts it out without a hit.
+    EffectFireLine& again = launch(monster);
+    EXPECT_EQ(&again, &line);  // the pool's object, played afresh
+    EffectManager::OnFrameUpdate();
+    monster.SetDead();
+    EXPECT_EQ(StepsUntilReleased(again), 1);
+    EXPECT_EQ(monster.hits.size(), 1u);
+    EXPECT_EQ(EffectPool::PooledCount(kFireLine), 1u);
 }
 
 TEST_F(ProjectileTest, AThornCallsItsSkillBackOnlyWhileBothTheSkillAndTheTargetLive) {
