@@ -6,7 +6,9 @@
 #include "units/base/UnitAnimation.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectFeiLongPenHuo.hpp"
 #include "units/effects/EffectFireLine.hpp"
+#include "units/effects/EffectFireLineA.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
 
@@ -27,6 +29,8 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectGuangShu>("EffectGuangShu");
     ComponentRegistry::Register<EffectB1RobotFire>("EffectB1RobotFire");
     ComponentRegistry::Register<EffectFireLine>("EffectFireLine");
+    ComponentRegistry::Register<EffectFireLineA>("EffectFireLineA");
+    ComponentRegistry::Register<EffectFeiLongPenHuo>("EffectFeiLongPenHuo");
     ComponentRegistry::Register<EffectThornsSkillA>("EffectThornsSkillA");
 }
 

@@ -12,7 +12,9 @@
 #include "tests/units/base/UnitProbe.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectFeiLongPenHuo.hpp"
 #include "units/effects/EffectFireLine.hpp"
+#include "units/effects/EffectFireLineA.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 
 namespace {
@@ -22,7 +24,9 @@ using GameLogic::Control::EffectManager;
 using GameLogic::Map::Unit::BaseEffect;
 using GameLogic::Map::Unit::BaseEffectGuangQiu;
 using GameLogic::Map::Unit::EffectB1RobotFire;
+using GameLogic::Map::Unit::EffectFeiLongPenHuo;
 using GameLogic::Map::Unit::EffectFireLine;
+using GameLogic::Map::Unit::EffectFireLineA;
 using GameLogic::Map::Unit::EffectGuangShu;
 using GameLogic::Map::Unit::EffectShuiPao;
 using GameLogic::Map::Unit::EffectThornsSkillA;
@@ -35,6 +39,8 @@ const std::string kBubble = "assets/gamelogic/res/prefabs/effect/towerEffect/shu
 const std::string kBeam = "assets/gamelogic/res/prefabs/effect/jiguang.prefab";
 const std::string kRobotShot = "assets/gamelogic/res/prefabs/effect/B1RobotEffect.prefab";
 const std::string kFireLine = "assets/gamelogic/res/prefabs/effect/towerEffect/fireLine.prefab";
+const std::string kAcid = "assets/gamelogic/res/prefabs/effect/towerEffect/tuxi.prefab";
+const std::string kBreath = "assets/gamelogic/res/prefabs/effect/feilongpenhuo.prefab";
 const std::string kThorn = "assets/gamelogic/res/prefabs/effect/towerEffect/thorns.prefab";
 
 // A skill as far as a thorn sees it: something the thorn calls back on, which may be freed.
@@ -304,6 +310,57 @@ TEST_F(ProjectileTest, AFireLineReachesItsTargetWithItsHeadFirstAndBurnsItAtTheE
     EXPECT_EQ(StepsUntilReleased(again), 1);
     EXPECT_EQ(monster.hits.size(), 1u);
     EXPECT_EQ(EffectPool::PooledCount(kFireLine), 1u);
+}
+
+TEST_F(ProjectileTest, AStreamFollowsItsTargetAndDamagesItAtTheEndOfItsLifeOrGoesOutWithIt) {
+    ProbeUnit& tower = UnitAt("tower", {0, 0, 0});
+    ProbeUnit& monster = UnitAt("monster", {6, 0, 0});
+    EffectFireLineA& acid = Take<EffectFireLineA>(kAcid);
+    acid.ps = &acid.gameObject().AddComponent<engine::ParticleSystem>();
+    acid.enemy = &monster;
+    acid.self = &tower;
+    acid.path = kAcid;
+    acid.damage = 12.0;
+    acid.Play();
+    EffectManager::addEffect(acid);
+    EffectFeiLongPenHuo& breath = Take<EffectFeiLongPenHuo>(kBreath);
+    breath.ps = &breath.gameObject().AddComponent<engine::ParticleSystem>();
+    breath.target = &monster;
+    breath.self = &tower;
+    breath.path = kBreath;
+    breath.damage = 20.0;
+    breath.Play();
+    EffectManager::addEffect(breath);
+    EXPECT_FLOAT_EQ(breath.ps->startSpeed, 6.0f);
+    for (int i = 0; i < 29; ++i)
+        EffectManager::OnFrameUpdate();
+    EXPECT_TRUE(monster.hits.empty());
+    monster.transform().SetPosition({0, 0, 3});
+    EffectManager::OnFrameUpdate();  // the breath's 30th step
+    EXPECT_EQ(monster.hits, std::vector<double>{20.0});
+    EXPECT_FLOAT_EQ(breath.ps->startSpeed, 3.0f);
+    EXPECT_NEAR(acid.transform().forward().z, 1.0f, 1e-4f);  // turned to the target
+    EXPECT_GE(acid.ps->startSpeed, 1.0f);
+    EXPECT_LE(acid.ps->startSpeed, 3.0f);
+    EXPECT_EQ(StepsUntilReleased(acid), 30);
+    EXPECT_EQ(monster.hits, (std::vector<double>{20.0, 12.0}));
+
+    // Both go out with a target that dies under them.
+    EffectFireLineA& again = Take<EffectFireLineA>(kAcid);
+    again.enemy = &monster;
+    again.path = kAcid;
+    again.Play();
+    EffectManager::addEffect(again);
+    EffectFeiLongPenHuo& breathAgain = Take<EffectFeiLongPenHuo>(kBreath);
+    breathAgain.target = &monster;
+    breathAgain.path = kBreath;
+    breathAgain.Play();
+    EffectManager::addEffect(breathAgain);
+    EffectManager::OnFrameUpdate();
+    monster.SetDead();
+    EffectManager::OnFrameUpdate();
+    EXPECT_EQ(EffectManager::effectCount(), 0u);
+    EXPECT_EQ(monster.hits.size(), 2u);
 }
 
 TEST_F(ProjectileTest, AThornCallsItsSkillBackOnlyWhileBothTheSkillAndTheTargetLive) {
