@@ -4,6 +4,12 @@
 #include "units/base/HpMpBar.hpp"
 #include "units/base/Movement.hpp"
 #include "units/base/UnitAnimation.hpp"
+#include "units/effects/BaseEffectGuangQiu.hpp"
+#include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectFeiLongPenHuo.hpp"
+#include "units/effects/EffectFireLine.hpp"
+#include "units/effects/EffectFireLineA.hpp"
+#include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
 
 namespace GameLogic::Map::Unit {
@@ -17,6 +23,15 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<Movement>("Movement");
     // The plain monster; its kinds join with the monster-kinds work.
     ComponentRegistry::Register<Enemy>("Enemy");
+    // Projectiles.
+    ComponentRegistry::Register<BaseEffectGuangQiu>("BaseEffectGuangQiu");
+    ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");
+    ComponentRegistry::Register<EffectGuangShu>("EffectGuangShu");
+    ComponentRegistry::Register<EffectB1RobotFire>("EffectB1RobotFire");
+    ComponentRegistry::Register<EffectFireLine>("EffectFireLine");
+    ComponentRegistry::Register<EffectFireLineA>("EffectFireLineA");
+    ComponentRegistry::Register<EffectFeiLongPenHuo>("EffectFeiLongPenHuo");
+    ComponentRegistry::Register<EffectThornsSkillA>("EffectThornsSkillA");
 }
 
 }  // namespace GameLogic::Map::Unit

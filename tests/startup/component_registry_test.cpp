@@ -90,6 +90,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"UIView", "the base of the screens, which register themselves"},
     {"SceneSingleton", "the base of the scene's one-of-a-kind components"},
     {"GameEntity", "the base of the battle units; templates name a unit's kind"},
+    {"BaseEffect", "the base of the effects that count their life; templates name the kind"},
     {"AudioSource", "the sound manager makes its voices in code"},
     {"QuadRenderer", "made and driven by code; no template names it"},
     {"Loom", "the main-thread queue's object, made by code"},
