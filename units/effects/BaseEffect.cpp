@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "framework/assets/EffectPool.hpp"
 #include "units/base/GameEntity.hpp"
+#include "units/effects/ReturnToPool.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -24,13 +24,8 @@ void BaseEffect::OnFrameUpdate() {
 }
 
 void BaseEffect::Release() {
-    if (isDispose) {
-        engine::Log::Debug("dispose:" + path);
+    if (!ReturnToPool(gameObject(), path, isDispose, isRun))
         return;
-    }
-    isRun = false;
-    gameObject().SetActive(false);
-    GameLib::GameEntity::EffectPool::release(path, gameObject());
     attackCallBack.Reset();
     self.Reset();
     target.Reset();

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "framework/assets/EffectPool.hpp"
 #include "units/base/GameEntity.hpp"
+#include "units/effects/ReturnToPool.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -89,14 +89,9 @@ void EffectGuangShu::OnFlown() {
 }
 
 void BaseEffectGuangQiu::Release() {
-    if (isDispose) {
-        engine::Log::Debug("dispose:" + path);
+    if (!ReturnToPool(gameObject(), path, isDispose, isRun))
         return;
-    }
-    isRun = false;
     knockStepsLeft_ = 0;
-    gameObject().SetActive(false);
-    GameLib::GameEntity::EffectPool::release(path, gameObject());
     enemy.Reset();
     self.Reset();
 }

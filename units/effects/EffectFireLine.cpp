@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Log.hpp"
-#include "framework/assets/EffectPool.hpp"
 #include "units/base/GameEntity.hpp"
+#include "units/effects/ReturnToPool.hpp"
 #include "units/effects/HomingFlight.hpp"
 
 namespace GameLogic::Map::Unit {
@@ -60,13 +60,8 @@ void EffectFireLine::Draw() {
 }
 
 void EffectFireLine::Release() {
-    if (isDispose) {
-        engine::Log::Debug("dispose:" + path);
+    if (!ReturnToPool(gameObject(), path, isDispose, isRun))
         return;
-    }
-    isRun = false;
-    gameObject().SetActive(false);
-    GameLib::GameEntity::EffectPool::release(path, gameObject());
     enemy.Reset();
     self.Reset();
 }
