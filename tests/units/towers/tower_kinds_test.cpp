@@ -18,6 +18,7 @@
 #include "engine/core/TypeNames.hpp"
 #include "engine/core/World.hpp"
 #include "framework/assets/EffectPool.hpp"
+#include "game/control/GameControl.hpp"
 #include "game/data/BuffType.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/effects/EffectManager.hpp"
@@ -32,6 +33,8 @@
 #include "units/effects/EffectPaoDan.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/effects/EffectPoison.hpp"
+#include "units/skills/Skill.hpp"
+#include "units/towers/kinds/BeamSmall.hpp"
 #include "units/towers/kinds/FeiJianTower.hpp"
 #include "units/towers/kinds/GatlingTower.hpp"
 #include "units/towers/kinds/HolyWaterTower.hpp"
@@ -710,6 +713,61 @@ TEST_F(TowerKindsTest, AHealerWhoseSoldierIsWholeAgainTurnsBackToTheMonsters) {
     EXPECT_FALSE(tower.addHp);
     tower.OnFrameUpdate();
     EXPECT_EQ(tower.target.Get(), &monster);
+}
+
+// A soldier-keeping skill as far as its tower sees it: it counts the flag's moves.
+class ProbeKeeper final : public GameLogic::Map::Unit::Skill, public GameLogic::Map::Unit::RallyPointSkill {
+public:
+    explicit ProbeKeeper(GameEntity* tower) : Skill(901, 0, tower) {}
+    int moves = 0;
+    void rallPointChange() override { ++moves; }
+};
+
+TEST_F(TowerKindsTest, TheSoldierKeepersPassAFlagMoveToTheSkillInTheirKeepingPlace) {
+    struct Case {
+        std::string kind;
+        std::size_t place;
+    };
+    for (const Case& k : std::vector<Case>{{"IcemanTower", 0}, {"JinPuppetTower", 0}, {"VineTower", 1}}) {
+        SCOPED_TRACE(k.kind);
+        Tower& tower = BuildKind(KindOf(k.kind));
+        tower.RallPointChange();  // no skills yet: nothing to move, nothing breaks
+        auto first = std::make_shared<ProbeKeeper>(&tower);
+        auto second = std::make_shared<ProbeKeeper>(&tower);
+        tower.skills.AddSkill(first);
+        tower.skills.AddSkill(second);
+        tower.RallPointChange();
+        EXPECT_EQ(first->moves, k.place == 0 ? 1 : 0);
+        EXPECT_EQ(second->moves, k.place == 1 ? 1 : 0);
+        tower.DestroySelf();
+    }
+}
+
+TEST_F(TowerKindsTest, TheSmallBeamFightsWithItsMastersNumbersAndElementAndShootsFlyersToo) {
+    Tower& master = BuildKind(KindOf("BeamTower"));
+    master.WuXingID = 1;  // metal against the earth monsters: relation 1, a quarter more
+    GameLogic::Control::GameControl::SetCurrentLevelForTests(level);
+    engine::GameObject& object = world.CreateGameObject("beamSmall");
+    auto& turret = object.AddComponent<GameLogic::Map::Unit::BeamSmall>();
+    turret.t = &master;
+    object.transform().SetPosition({0, -2, 0});
+    world.FlushStarts();
+    EXPECT_EQ(turret.minAttack, kShot);
+    EXPECT_EQ(turret.attackInterval, master.attackInterval);
+    EXPECT_EQ(turret.attackRange, master.attackRange);
+    EXPECT_EQ(turret.bodySize, 0.1f);
+
+    Enemy& flyer = MonsterAt({3, 0, 4});
+    flyer.isFlying = true;
+    const std::vector<engine::GameObject*> pooled =
+        Pool(std::string(EffectPath::jiguang), "EffectGuangShu", 1);
+    for (int i = 0; i < 3; ++i)
+        turret.OnFrameUpdate();
+    ASSERT_TRUE(pooled[0]->activeSelf());
+    const ShotView v = Read(*pooled[0]);
+    EXPECT_EQ(v.target, &flyer);
+    EXPECT_EQ(v.damageType, 0);
+    EXPECT_DOUBLE_EQ(v.damage, kShot * 1.25);
 }
 
 }  // namespace
