@@ -22,6 +22,23 @@ struct SoundName final {
     static constexpr std::string_view hailangsheng = "hailangsheng";
     static constexpr std::string_view haiou = "haiou";
     static constexpr std::string_view jingyujiaosheng = "jingyujiaosheng";
+    // The towers' attacks, a key per kind: an arrow, a musket, a beam, a bubble or bottle, a
+    // cannon, a Gatling burst, an ice spike.
+    static constexpr std::string_view shejian = "shejian";
+    static constexpr std::string_view huoqiang = "huoqiang";
+    static constexpr std::string_view guangshufashe = "guangshufashe";
+    static constexpr std::string_view shuipao = "shuipao";
+    static constexpr std::string_view huopao = "huopao";
+    static constexpr std::string_view gatling = "gatling";
+    static constexpr std::string_view sou = "sou";
+    // The effects: a flying sword's launch, a bomb's explosion, the meteor's and the lightning's
+    // strikes, the second coin chime (gold1 the first), a heal.
+    static constexpr std::string_view feijian = "feijian";
+    static constexpr std::string_view baozha = "baozha";
+    static constexpr std::string_view liuxing = "liuxing";
+    static constexpr std::string_view leiji = "leiji";
+    static constexpr std::string_view gold2 = "gold2";
+    static constexpr std::string_view zhiliao = "zhiliao";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -34,6 +51,19 @@ struct SoundName final {
         hailangsheng,
         haiou,
         jingyujiaosheng,
+        shejian,
+        huoqiang,
+        guangshufashe,
+        shuipao,
+        huopao,
+        gatling,
+        sou,
+        feijian,
+        baozha,
+        liuxing,
+        leiji,
+        gold2,
+        zhiliao,
     };
 };
 
