@@ -118,6 +118,10 @@ GameLogic::Map::Unit::Tower& GameControl::CreateTower(std::string_view name, std
     return CreateFromTemplate<GameLogic::Map::Unit::Tower>(name, path);
 }
 
+void GameControl::SetCurrentLevelForTests(Level* level) {
+    currentLevel_ = level;
+}
+
 void GameControl::unloadMap(Level* level) {
     if (level == nullptr)
         return;

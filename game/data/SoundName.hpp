@@ -13,7 +13,7 @@ namespace GameLogic::Data {
 struct SoundName final {
     SoundName() = delete;
 
-    // The coin chime of an ad reward.
+    // The coin chime of an ad reward; a killed monster's coin rings it or gold2 at random.
     static constexpr std::string_view gold1 = "gold1";
     // A monster's death, one of the two at random.
     static constexpr std::string_view dead1 = "dead1";
