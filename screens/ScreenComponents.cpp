@@ -3,12 +3,14 @@
 #include "engine/assets/ComponentRegistry.hpp"
 #include "screens/MainUI.hpp"
 #include "screens/PromptUI.hpp"
+#include "screens/SetMenuUI.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
 #include "screens/battle/BattleMainUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/battle/LevelUI.hpp"
+#include "screens/battle/SelectEntityInfo.hpp"
 #include "screens/battle/WaveControlUI.hpp"
 #include "screens/battle/WaveStartBtn.hpp"
 #include "screens/battle/YinYangItem.hpp"
@@ -34,5 +36,9 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<WaveStartBtn>("WaveStartBtn");
     engine::ComponentRegistry::Register<YinYangWuXingUI>("YinYangWuXingUI");
     engine::ComponentRegistry::Register<YinYangItem>("YinYangItem");
+    engine::ComponentRegistry::Register<SelectEntityInfo>("SelectEntityInfo");
+    engine::ComponentRegistry::Register<EntityInfoLabels>("EntityInfoLabels");
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
+    // The battle's pause menu.
+    engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
 }

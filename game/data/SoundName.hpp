@@ -23,6 +23,12 @@ struct SoundName final {
     static constexpr std::string_view haiou = "haiou";
     static constexpr std::string_view jingyujiaosheng = "jingyujiaosheng";
 
+    // The tower menus: a menu opening over a base or a tower, a tower built, upgraded, sold.
+    static constexpr std::string_view towerMenu = "towerMenu";
+    static constexpr std::string_view buildTower = "buildTower";
+    static constexpr std::string_view upgradeTower = "upgradeTower";
+    static constexpr std::string_view sellTower = "sellTower";
+
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
     static constexpr std::array kChecked{
@@ -34,6 +40,10 @@ struct SoundName final {
         hailangsheng,
         haiou,
         jingyujiaosheng,
+        towerMenu,
+        buildTower,
+        upgradeTower,
+        sellTower,
     };
 };
 

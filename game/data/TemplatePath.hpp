@@ -28,9 +28,12 @@ struct TemplatePath final {
     // "map/" + "road": a road ribbon, one per road of a map.
     static constexpr std::string_view road = "assets/gamelogic/res/prefab/map/road.json";
 
+    // "map/" + "skillrange": the marker of an active skill's reach while it is aimed.
+    static constexpr std::string_view skillrange = "assets/gamelogic/res/prefab/map/skillrange.json";
+
     // Every path above; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
-        levelBtn, bar, towerholder, startPos, road, map1,
+        levelBtn, bar, towerholder, startPos, road, map1, skillrange,
     };
 };
 

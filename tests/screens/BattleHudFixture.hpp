@@ -132,6 +132,7 @@ protected:
         TestContent content;
         content.layouts = {{"battlemainui", SourceFile("content/bundles/ui/battlemainui.json")},
                            {"gameoverui", SourceFile("content/bundles/ui/gameoverui.json")},
+                           {"setmenuui", SourceFile("content/bundles/ui/setmenuui.json")},
                            {"mainui", MainUILayout()},
                            {"setui", SetUILayout()},
                            {"promptui", SourceFile("content/bundles/ui/promptui.json")}};
@@ -141,6 +142,7 @@ protected:
             {std::string(TemplatePath::map1), SourceFile("content/bundles/map/towermap/map1.json")},
             {std::string(TemplatePath::towerholder), plain},
             {std::string(TemplatePath::startPos), plain},
+            {std::string(TemplatePath::skillrange), plain},
             {std::string(TemplatePath::road),
              R"({"name": "road", "components": [{"type": "CurveMeshBuilder"}]})"},
             {std::string(TemplatePath::bar), R"({"name": "bar", "components": [{"type": "HpMpBar"}]})"},
