@@ -21,6 +21,7 @@
 #include "screens/LanguageKey.hpp"
 #include "screens/UIName.hpp"
 #include "units/links/WuXingTransport.hpp"
+#include "units/towers/Tower.hpp"
 
 namespace GameLogic::Control {
 
@@ -109,6 +110,12 @@ Level& GameControl::loadMap(std::string_view name) {
     const std::string path = std::string(TemplatePath::levelFolder) + std::string(name) +
                              std::string(TemplatePath::levelExtension);
     return CreateFromTemplate<Level>(name, path);
+}
+
+GameLogic::Map::Unit::Tower& GameControl::CreateTower(std::string_view name, std::int32_t id) {
+    const std::string path = std::string(TemplatePath::towerFolder) + std::to_string(id) +
+                             std::string(TemplatePath::levelExtension);
+    return CreateFromTemplate<GameLogic::Map::Unit::Tower>(name, path);
 }
 
 void GameControl::unloadMap(Level* level) {
