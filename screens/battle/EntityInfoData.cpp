@@ -5,6 +5,7 @@
 #include "game/control/GameControl.hpp"
 #include "screens/LanguageKey.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/towers/Tower.hpp"
 
 namespace {
 
@@ -22,6 +23,16 @@ void EntityInfoData::fillEntity(const GameLogic::Map::Unit::GameEntity& unit, st
     hp = Truncated(unit.hp()) + "/" + Truncated(unit.maxHp);
     atk = Truncated(unit.minAttack) + "-" + Truncated(unit.maxAttack);
     atkSpeed = std::to_string(unit.attackInterval);
+}
+
+void EntityInfoData::tower(const GameLogic::Map::Unit::Tower& t) {
+    fillEntity(t, type_tower, GameLogic::Control::GameControl::getLang(LanguageKey::towerName_.Key(t.id)));
+    hp.clear();
+    atkRange = ShortFloat(t.attackRange);
+    speed.clear();
+    def.clear();
+    magicDef.clear();
+    life.clear();
 }
 
 void EntityInfoData::enemy(const GameLogic::Map::Unit::Enemy& e) {

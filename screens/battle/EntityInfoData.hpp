@@ -6,6 +6,7 @@
 namespace GameLogic::Map::Unit {
 class Enemy;
 class GameEntity;
+class Tower;
 }  // namespace GameLogic::Map::Unit
 
 // What the battle HUD's info panel shows of a tapped unit: a snapshot with every value already
@@ -38,6 +39,8 @@ public:
     // Monsters only: the castle lives it takes when it gets through.
     std::string life;
 
+    // Fills the record from a tower: attack, interval and range.
+    void tower(const GameLogic::Map::Unit::Tower& t);
     // Fills the record from a monster: everything but the range.
     void enemy(const GameLogic::Map::Unit::Enemy& e);
 

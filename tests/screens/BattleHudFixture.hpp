@@ -149,8 +149,13 @@ protected:
             {std::string(TemplatePath::bar), R"({"name": "bar", "components": [{"type": "HpMpBar"}]})"},
             {kMonsterTemplate, R"({"name": "monster", "components": [{"type": "Enemy"}]})"},
         };
+        for (const auto& extra : extraTemplates)
+            content.templates.push_back(extra);
         ScreenFixture::Load(content);
     }
+
+    // More object templates a test needs (full asset path, JSON), packed by Load.
+    std::vector<std::pair<std::string, std::string>> extraTemplates;
 
     // The battle of `map`, after the frame that starts the HUD.
     engine::GameObject& Battle(const GameLib::Data::MapData& map) {
