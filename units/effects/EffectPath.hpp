@@ -23,7 +23,8 @@ struct EffectPath final {
     static constexpr std::string_view tuxi = "assets/gamelogic/res/prefab/effect/towerEffect/tuxi.json";
     static constexpr std::string_view shuipao = "assets/gamelogic/res/prefab/effect/towerEffect/shuipao.json";
     static constexpr std::string_view feijian = "assets/gamelogic/res/prefab/effect/towerEffect/feijian.json";
-    static constexpr std::string_view fireLine = "assets/gamelogic/res/prefab/effect/towerEffect/fireLine.json";
+    static constexpr std::string_view fireLine =
+        "assets/gamelogic/res/prefab/effect/towerEffect/fireLine.json";
     static constexpr std::string_view bingci = "assets/gamelogic/res/prefab/effect/towerEffect/bingci.json";
     static constexpr std::string_view paodan1 = "assets/gamelogic/res/prefab/effect/towerEffect/paodan1.json";
     static constexpr std::string_view thorns = "assets/gamelogic/res/prefab/effect/towerEffect/thorns.json";
@@ -49,7 +50,10 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 0> kChecked{};
+    static constexpr std::array<std::string_view, 16> kChecked{
+        guangjian, arrow,  jiguang, zidan, shuipao,   fireLine,   bingci,     thorns,
+        tuxi,      huilan, dun,     fushi, jiagongsu, jiangongsu, jianfangyu, jiansudu,
+    };
 };
 
 }  // namespace GameLogic::Map::Unit
