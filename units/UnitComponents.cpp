@@ -5,10 +5,14 @@
 #include "units/base/Movement.hpp"
 #include "units/base/UnitAnimation.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
+#include "units/effects/EffectAddHp.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectFeiJian.hpp"
 #include "units/effects/EffectFeiLongPenHuo.hpp"
 #include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectFireLineA.hpp"
+#include "units/effects/EffectPaoDan.hpp"
+#include "units/effects/EffectPoison.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
 
@@ -32,6 +36,13 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectFireLineA>("EffectFireLineA");
     ComponentRegistry::Register<EffectFeiLongPenHuo>("EffectFeiLongPenHuo");
     ComponentRegistry::Register<EffectThornsSkillA>("EffectThornsSkillA");
+    ComponentRegistry::Register<EffectPoison>("EffectPoison");
+    ComponentRegistry::Register<EffectPaoDan>("EffectPaoDan");
+    ComponentRegistry::Register<EffectMissileTower>("EffectMissileTower");
+    ComponentRegistry::Register<EffectMissileTowerDaoDan>("EffectMissileTowerDaoDan");
+    ComponentRegistry::Register<EffectFeiJian>("EffectFeiJian");
+    // Heals, markers and the visuals that follow a unit.
+    ComponentRegistry::Register<EffectAddHp>("EffectAddHp");
 }
 
 }  // namespace GameLogic::Map::Unit

@@ -111,6 +111,10 @@ Level& GameControl::loadMap(std::string_view name) {
     return CreateFromTemplate<Level>(name, path);
 }
 
+void GameControl::SetCurrentLevelForTests(Level* level) {
+    currentLevel_ = level;
+}
+
 void GameControl::unloadMap(Level* level) {
     if (level == nullptr)
         return;

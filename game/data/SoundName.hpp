@@ -13,8 +13,16 @@ namespace GameLogic::Data {
 struct SoundName final {
     SoundName() = delete;
 
-    // The coin chime of an ad reward.
+    // The coin chime of an ad reward; a killed monster's coin rings one of the two at random.
     static constexpr std::string_view gold1 = "gold1";
+    static constexpr std::string_view gold2 = "gold2";
+    // Effects: the flying sword's launch, a missile's and an airship bomb's explosions, the
+    // meteor's impact, the lightning strike.
+    static constexpr std::string_view feijian = "feijian";
+    static constexpr std::string_view huopao = "huopao";
+    static constexpr std::string_view baozha = "baozha";
+    static constexpr std::string_view liuxing = "liuxing";
+    static constexpr std::string_view leiji = "leiji";
     // A monster's death, one of the two at random.
     static constexpr std::string_view dead1 = "dead1";
     static constexpr std::string_view dead2 = "dead2";
