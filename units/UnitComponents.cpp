@@ -15,6 +15,9 @@
 #include "units/effects/EffectPoison.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/towers/Tower.hpp"
+#include "units/towers/TowerHolder.hpp"
+#include "units/towers/TowerSkillIcon.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -27,6 +30,10 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<Movement>("Movement");
     // The plain monster; its kinds join with the monster-kinds work.
     ComponentRegistry::Register<Enemy>("Enemy");
+    // The plain tower, its base and its skill sign; the tower kinds join with their work.
+    ComponentRegistry::Register<Tower>("Tower");
+    ComponentRegistry::Register<TowerHolder>("TowerHolder");
+    ComponentRegistry::Register<TowerSkillIcon>("TowerSkillIcon");
     // Projectiles.
     ComponentRegistry::Register<BaseEffectGuangQiu>("BaseEffectGuangQiu");
     ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");

@@ -21,6 +21,17 @@ std::unordered_map<std::string, Stack>& SceneObjects() {
     return sceneObjects;
 }
 
+// The objects handed out per key and not given back yet.
+std::unordered_map<std::string, Stack>& LentObjects() {
+    static std::unordered_map<std::string, Stack> lentObjects;
+    return lentObjects;
+}
+
+void Forget(Stack& stack, const engine::GameObject& obj) {
+    std::erase_if(stack,
+                  [&](const engine::Ref<engine::GameObject>& ref) { return !ref || ref.Get() == &obj; });
+}
+
 // Destroyed, or marked for destruction at the end of this frame: either way it must not go out.
 bool Usable(const engine::Ref<engine::GameObject>& object) {
     engine::GameObject* live = object.Get();
@@ -34,12 +45,15 @@ engine::GameObject& EffectPool::getEffect(const std::string& key) {
     while (!stack.empty()) {
         engine::Ref<engine::GameObject> top = stack.back();
         stack.pop_back();
-        if (Usable(top))
+        if (Usable(top)) {
+            LentObjects()[key].push_back(top);
             return *top;
+        }
     }
     auto effectTemplate = Assets::AssetBundleLoader::Load<engine::ObjectTemplate>(nullptr, key);
     engine::GameObject& object = effectTemplate->Instantiate(engine::World::Current());
     Assets::AssetBundleLoader::setReferenceObject(&object, key);
+    LentObjects()[key].emplace_back(&object);
     return object;
 }
 
@@ -49,6 +63,8 @@ void EffectPool::release(const std::string& key, engine::GameObject& obj) {
         std::any_of(stack.begin(), stack.end(), [&](const auto& ref) { return ref.Get() == &obj; });
     if (!pooled)
         stack.emplace_back(&obj);
+    if (auto lent = LentObjects().find(key); lent != LentObjects().end())
+        Forget(lent->second, obj);
 }
 
 void EffectPool::clear() {
@@ -59,12 +75,21 @@ void EffectPool::clear() {
         stack.clear();
     }
     SceneObjects().clear();
+    LentObjects().clear();
 }
 
 std::size_t EffectPool::PooledCount(std::string_view key) {
     auto& sceneObjects = SceneObjects();
     auto it = sceneObjects.find(std::string(key));
     if (it == sceneObjects.end())
+        return 0;
+    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), Usable));
+}
+
+std::size_t EffectPool::LentCount(std::string_view key) {
+    auto& lentObjects = LentObjects();
+    auto it = lentObjects.find(std::string(key));
+    if (it == lentObjects.end())
         return 0;
     return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), Usable));
 }

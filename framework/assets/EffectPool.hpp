@@ -31,6 +31,9 @@ public:
 
     // Live objects pooled under `key` now.
     static std::size_t PooledCount(std::string_view key);
+    // Live objects handed out under `key` and not given back: what a finished battle must
+    // bring to 0 (a leak check on the pool). Objects destroyed while lent do not count.
+    static std::size_t LentCount(std::string_view key);
 };
 
 }  // namespace GameLib::GameEntity

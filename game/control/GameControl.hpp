@@ -27,8 +27,9 @@ class GameMap;
 class Level;
 }  // namespace GameLogic::Game
 namespace GameLogic::Map::Unit {
+class Tower;
 class WuXingTransport;
-}
+}  // namespace GameLogic::Map::Unit
 
 namespace GameLogic::Control {
 
@@ -126,6 +127,11 @@ public:
     // the path and the type.
     template <typename T>
     static T& CreateFromTemplate(std::string_view name, std::string_view path);
+
+    // Makes the tower of template "tower/" + `id` under the object name `name` (the build menu
+    // passes "tower"). The creator sets its id, element and level, places it and files it with
+    // Level::AddTower.
+    static GameLogic::Map::Unit::Tower& CreateTower(std::string_view name, std::int32_t id);
 
     // The config holder registered as "LoadPBData", fetched on first use; none before it is.
     static GameLogic::Data::PBData* pb();

@@ -21,6 +21,7 @@
 #include "screens/LanguageKey.hpp"
 #include "screens/UIName.hpp"
 #include "units/links/WuXingTransport.hpp"
+#include "units/towers/Tower.hpp"
 
 namespace GameLogic::Control {
 
@@ -113,6 +114,12 @@ Level& GameControl::loadMap(std::string_view name) {
 
 void GameControl::SetCurrentLevelForTests(Level* level) {
     currentLevel_ = level;
+}
+
+GameLogic::Map::Unit::Tower& GameControl::CreateTower(std::string_view name, std::int32_t id) {
+    const std::string path = std::string(TemplatePath::towerFolder) + std::to_string(id) +
+                             std::string(TemplatePath::levelExtension);
+    return CreateFromTemplate<GameLogic::Map::Unit::Tower>(name, path);
 }
 
 void GameControl::unloadMap(Level* level) {

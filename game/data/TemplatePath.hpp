@@ -28,6 +28,10 @@ struct TemplatePath final {
     // "map/" + "road": a road ribbon, one per road of a map.
     static constexpr std::string_view road = "assets/gamelogic/res/prefab/map/road.json";
 
+    // "tower/" + a tower id: the tower of that id (GameControl::CreateTower). The ids' templates
+    // are checked with the tower table, not here.
+    static constexpr std::string_view towerFolder = "assets/gamelogic/res/prefab/tower/";
+
     // Every path above; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
         levelBtn, bar, towerholder, startPos, road, map1,

@@ -23,6 +23,9 @@
 #include "screens/UIName.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "units/towers/Tower.hpp"
+#include "units/towers/TowerHolder.hpp"
+#include "units/towers/TowerTree.hpp"
 
 namespace GameLogic::Game {
 
@@ -54,7 +57,7 @@ void SetBaseColor(engine::GameObject& object, const GameLib::Data::MapColor& col
 
 }  // namespace
 
-Level::Level() = default;
+Level::Level() : _tTree(std::make_unique<GameLogic::Map::Unit::TowerTree>()) {}
 
 Level::~Level() = default;
 
@@ -103,10 +106,11 @@ void Level::Init() {
 
 void Level::buildTowerHolders(const GameLib::Data::MapData& map) {
     for (const GameLib::Data::Point& point : map.TowerPos()) {
-        auto& holder =
-            GameControl::CreateFromTemplate<engine::Transform>("towerHolder", TemplatePath::towerholder);
-        holder.SetPosition(Ground(point));
-        TowerHolders.emplace_back(&holder.gameObject());
+        auto& holder = GameControl::CreateFromTemplate<GameLogic::Map::Unit::TowerHolder>(
+            "towerHolder", TemplatePath::towerholder);
+        holder.transform().SetPosition(Ground(point));
+        holder.currentLevel = this;
+        TowerHolders.emplace_back(&holder);
     }
 }
 
@@ -141,8 +145,8 @@ void Level::buildParts(const GameLib::Data::MapData& map) {
         object.SetLocalScale(
             {part.Sx(), part.Sy() > 0.0f ? part.Sy() : part.Sx(), part.Sz() > 0.0f ? part.Sz() : part.Sx()});
         object.SetParent(&transform(), true);
-        // The pre-placed towers ("mofazhu", "fuzhuta") join the battle with the
-        // towers.
+        if (part.Key() == "mofazhu" || part.Key() == "fuzhuta")
+            addPlacedTower(object, part.Key());
     }
 }
 
@@ -180,7 +184,8 @@ void Level::OnFrameUpdate() {
         else if (startNextWave)
             wave->OnFrameUpdate();
     }
-    // Towers, soldiers and the hero are stepped here once they exist.
+    stepTowers();
+    // Soldiers and the hero are stepped here once they exist.
     stepEnemies();
 }
 
@@ -264,9 +269,12 @@ void Level::Dispose() {
     disposed_ = true;
     limitTowerIDs.clear();
     for (const auto& holder : TowerHolders)
-        if (engine::GameObject* object = holder.Get())
-            engine::Destroy(*object);
+        if (GameLogic::Map::Unit::TowerHolder* base = holder.Get();
+            base && !base->gameObject().IsDestroyPending())
+            engine::Destroy(base->gameObject());
     TowerHolders.clear();
+    selectTowerHolder = nullptr;
+    disposeTowers();
     disposeEnemies();
     _currentActiveWaves.clear();
     GameLogic::Control::EffectManager::removeAll();

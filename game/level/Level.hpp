@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.hpp"
@@ -15,7 +16,10 @@ class PBData;
 }
 namespace GameLogic::Map::Unit {
 class Enemy;
-}
+class Tower;
+class TowerHolder;
+class TowerTree;
+}  // namespace GameLogic::Map::Unit
 
 namespace GameLogic::Game {
 
@@ -36,12 +40,16 @@ public:
     std::int32_t id = 0;
     std::int32_t life = 20;
     std::int32_t gold = 0;
-    // The objects of the tower bases of the battle.
-    std::vector<engine::Ref<engine::GameObject>> TowerHolders;
+    // The tower bases of the battle not built on yet.
+    std::vector<engine::Ref<GameLogic::Map::Unit::TowerHolder>> TowerHolders;
     std::vector<Way> Ways;
     std::vector<std::unique_ptr<GameLogic::Map::Unit::Wave>> Waves;
     // The live monsters.
     std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>> Enemies;
+    // The live towers, in filing order.
+    std::vector<engine::Ref<GameLogic::Map::Unit::Tower>> Towers;
+    // The tower base the player tapped last; set and cleared by the bases.
+    engine::Ref<GameLogic::Map::Unit::TowerHolder> selectTowerHolder;
     bool isFinish = false;
     // The number of waves that open a new group (delay above 0).
     std::int32_t totalWaveNum = 0;
@@ -63,6 +71,13 @@ public:
     virtual void Dispose();
 
     void AddEnemy(GameLogic::Map::Unit::Enemy& e);
+    // Files a tower (tower list and index) and announces "towerNum_change", after which the
+    // element links are laid out again.
+    void AddTower(GameLogic::Map::Unit::Tower& t);
+    // Takes a tower out of the index and the list and announces "towerNum_change".
+    void RemoveTower(GameLogic::Map::Unit::Tower& t);
+    // The tower index by element and tower level.
+    GameLogic::Map::Unit::TowerTree& tTree() { return *_tTree; }
     void AddGold(std::int32_t value);
     void MinusGold(std::int32_t value);
     bool hasGold(std::int32_t value) const { return gold >= value; }
@@ -72,6 +87,7 @@ public:
     static std::int32_t getStarNum(std::int32_t lives);
 
     const std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>>& GetEnemies() const { return Enemies; }
+    const std::vector<engine::Ref<GameLogic::Map::Unit::Tower>>& GetTowers() const { return Towers; }
     const std::vector<GameLogic::Map::Unit::Wave*>& getCurrentWave() const { return _currentActiveWaves; }
 
     template <class Fields>
@@ -90,12 +106,17 @@ private:
     void buildTowerHolders(const GameLib::Data::MapData& map);
     void buildWays(const GameLib::Data::MapData& map);
     void buildParts(const GameLib::Data::MapData& map);
+    // A map part that is a tower of the battle joins it.
+    void addPlacedTower(engine::Transform& part, const std::string& key);
     void buildRoads(const GameLib::Data::MapData& map);
     void scheduleWaves();
+    void stepTowers();
     void stepEnemies();
+    void disposeTowers();
     void disposeEnemies();
     void gameOver(bool won);
 
+    std::unique_ptr<GameLogic::Map::Unit::TowerTree> _tTree;
     std::int32_t _currentWaveIndex = -1;
     std::vector<GameLogic::Map::Unit::Wave*> _currentActiveWaves;
     std::int32_t _waveFinishFrameCounter = 0;

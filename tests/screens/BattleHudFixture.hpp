@@ -139,7 +139,8 @@ protected:
         content.mapRecords = {map};
         content.templates = {
             {std::string(TemplatePath::map1), SourceFile("content/bundles/map/towermap/map1.json")},
-            {std::string(TemplatePath::towerholder), plain},
+            {std::string(TemplatePath::towerholder),
+             R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})"},
             {std::string(TemplatePath::startPos), plain},
             {std::string(TemplatePath::road),
              R"({"name": "road", "components": [{"type": "CurveMeshBuilder"}]})"},

@@ -79,6 +79,18 @@ void WuXingTransport::towerChange() {}
 
 void WuXingTransport::clear() {}
 
+bool WuXingTransport::checkSameAddition(const Tower&) const {
+    return false;
+}
+
+bool WuXingTransport::checkAToBAddition(const Tower&) const {
+    return false;
+}
+
+bool WuXingTransport::checkWuXingAddition(const Tower&) const {
+    return false;
+}
+
 void WuXingTransport::save(GameLogic::Data::WuXingSD& sd) const {
     Store(SameAttributeLock, sd.Same());
     Store(AToBAttributeLock, sd.Atob());

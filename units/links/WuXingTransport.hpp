@@ -6,6 +6,8 @@
 
 namespace GameLogic::Map::Unit {
 
+class Tower;
+
 // The element links between towers: which links the player has bought (each once, with
 // diamonds), their prices, and their place in the saved progress. Three kinds exist: the
 // same-element chain of an element (entry e-1 for element e), the generating pair that starts at
@@ -41,6 +43,12 @@ public:
     // level's towers. The layout (link search, lines and rings) arrives with the towers; until
     // then there is nothing to lay out and both calls leave everything as it is.
     void towerChange();
+    // Whether the current layout gives the tower the same-element attack bonus, the generating
+    // pair's faster attack, or the five-element ring's longer range. No layout is held yet, so
+    // none does.
+    bool checkSameAddition(const Tower& tower) const;
+    bool checkAToBAddition(const Tower& tower) const;
+    bool checkWuXingAddition(const Tower& tower) const;
     // Takes down the layout's lines and rings (leaving a battle or switching to another).
     void clear();
 

@@ -63,6 +63,23 @@ TEST_F(EffectPoolTest, AFirstTakeMakesAnObjectRecordedWithTheLoaderAndAReleasedO
     EXPECT_TRUE(AssetBundleLoader::IsLoaded("effects.ab"));  // the live object keeps its bundle
 }
 
+TEST_F(EffectPoolTest, TheLentCountFollowsTakesAndReleasesAndForgetsDestroyedObjects) {
+    engine::GameObject& a = EffectPool::getEffect(kBolt);
+    engine::GameObject& b = EffectPool::getEffect(kBolt);
+    EXPECT_EQ(EffectPool::LentCount(kBolt), 2u);
+    EffectPool::release(kBolt, a);
+    EffectPool::release(kBolt, a);
+    EXPECT_EQ(EffectPool::LentCount(kBolt), 1u);
+    EXPECT_EQ(&EffectPool::getEffect(kBolt), &a);  // taken again from the pool: lent again
+    EXPECT_EQ(EffectPool::LentCount(kBolt), 2u);
+    world.Destroy(b);
+    world.FlushDestroyed();
+    EXPECT_EQ(EffectPool::LentCount(kBolt), 1u);
+    EffectPool::release(kBolt, a);
+    EXPECT_EQ(EffectPool::LentCount(kBolt), 0u);
+    EXPECT_EQ(EffectPool::LentCount(kBoom), 0u);
+}
+
 TEST_F(EffectPoolTest, ANewObjectComesAsItsTemplateIs) {
     EXPECT_FALSE(EffectPool::getEffect(kBoom).activeSelf());
 }

@@ -29,6 +29,9 @@
 #include "game/level/Level.hpp"
 #include "tests/data/config/PBDataFixture.hpp"
 #include "tests/game/level/BattleMaps.hpp"
+#include "units/towers/Tower.hpp"
+#include "units/towers/TowerHolder.hpp"
+#include "units/towers/TowerTree.hpp"
 
 namespace LevelTest {
 
@@ -43,6 +46,10 @@ inline std::string SourceFile(const std::string& relative) {
 constexpr std::int32_t kWalker = 1001;
 constexpr std::int32_t kHeavy = 1003;
 constexpr const char* kMonsterTemplate = "assets/gamelogic/res/prefab/monster/test.json";
+// A metal tower of the tables on a plain tower template: 20 a shot once a second, reach 6.
+constexpr std::int32_t kTestTower = 10011;
+constexpr const char* kTowerTemplate = "assets/gamelogic/res/prefab/tower/10011.json";
+constexpr const char* kShotTemplate = "assets/gamelogic/res/prefab/effect/guangjian.json";
 
 // A battle as the game builds it: the config holder with a monster table, the screens a battle
 // opens (plain layouts), the level template of the build and plain templates of the parts the
@@ -102,6 +109,16 @@ protected:
             screen.set_Path(std::string("assets/gamelogic/res/ui/") + key + ".json");
             configs.UIPathConfigs().Set(key, screen);
         }
+        GameLib::Data::TowerConfig tower;
+        tower.set_Id(kTestTower);
+        tower.set_Level(1);
+        tower.set_MinAttack(20);
+        tower.set_MaxAttack(20);
+        tower.set_AttackInterval(1.0f);
+        tower.set_AttackRange(6.0f);
+        tower.set_CostGold(70);
+        tower.set_WuXing(1);
+        configs.TowerConfigs().Set(kTestTower, tower);
         GameLib::Data::LanguageConfig tip;
         tip.set_Key("mapCannotPlay");
         tip.set_ZHCN("这张地图已损坏，无法进入");
@@ -126,12 +143,19 @@ protected:
         const std::string screen = R"({"name": "screen", "components": [{"type": "RectTransform"}]})";
         std::vector<std::pair<std::string, std::string>> templates{
             {std::string(TemplatePath::map1), SourceFile("content/bundles/map/towermap/map1.json")},
-            {std::string(TemplatePath::towerholder), plain},
+            {std::string(TemplatePath::towerholder),
+             R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})"},
             {std::string(TemplatePath::startPos), plain},
             {std::string(TemplatePath::road),
              R"({"name": "road", "components": [{"type": "CurveMeshBuilder"}]})"},
             {std::string(TemplatePath::bar), R"({"name": "bar", "components": [{"type": "HpMpBar"}]})"},
             {kMonsterTemplate, R"({"name": "monster", "components": [{"type": "Enemy"}]})"},
+            {kTowerTemplate, R"({"name": "tower", "components": [{"type": "Tower",
+                "AttackStartPos": {"ref": "Muzzle"}, "FieldOfViewTransform": {"ref": "Range"}}],
+                "children": [{"name": "Muzzle", "transform": {"position": [0, 2, 0]}},
+                             {"name": "Range", "active": false}]})"},
+            {kShotTemplate,
+             R"({"name": "shot", "components": [{"type": "BaseEffectGuangQiu", "speed": 0.5}]})"},
             // The scenery part "tree1" of the tables, tilted so that its kept x angle shows.
             {"assets/gamelogic/res/map/tree1.json",
              R"({"name": "tree", "transform": {"rotation": [10, 0, 0]}})"},
