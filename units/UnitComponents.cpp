@@ -8,9 +8,13 @@
 #include "units/effects/EffectAddHp.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
 #include "units/effects/EffectFeiJian.hpp"
+#include "units/effects/EffectFeiLongHuoQiu.hpp"
 #include "units/effects/EffectFeiLongPenHuo.hpp"
+#include "units/effects/EffectFeiTingPaoDan.hpp"
 #include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectFireLineA.hpp"
+#include "units/effects/EffectJinPuppetPaoDan.hpp"
+#include "units/effects/EffectLiuXing.hpp"
 #include "units/effects/EffectPaoDan.hpp"
 #include "units/effects/EffectPoison.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
@@ -48,6 +52,10 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectMissileTower>("EffectMissileTower");
     ComponentRegistry::Register<EffectMissileTowerDaoDan>("EffectMissileTowerDaoDan");
     ComponentRegistry::Register<EffectFeiJian>("EffectFeiJian");
+    ComponentRegistry::Register<EffectFeiLongHuoQiu>("EffectFeiLongHuoQiu");
+    ComponentRegistry::Register<EffectFeiTingPaoDan>("EffectFeiTingPaoDan");
+    ComponentRegistry::Register<EffectJinPuppetPaoDan>("EffectJinPuppetPaoDan");
+    ComponentRegistry::Register<EffectLiuXing>("EffectLiuXing");
     // Heals, markers and the visuals that follow a unit.
     ComponentRegistry::Register<EffectAddHp>("EffectAddHp");
 }

@@ -12,8 +12,7 @@
 #include "framework/assets/EffectPool.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/effects/EffectManager.hpp"
-#include "tests/units/base/UnitProbe.hpp"
-#include "tests/units/monsters/EnemyFixture.hpp"
+#include "tests/units/effects/EffectFixture.hpp"
 #include "units/buffs/CommonBuffs.hpp"
 #include "units/effects/EffectAddHp.hpp"
 #include "units/effects/EffectFeiJian.hpp"
@@ -46,85 +45,7 @@ const std::string kMissile = "assets/gamelogic/res/prefab/effect/towerEffect/dao
 const std::string kSword = "assets/gamelogic/res/prefab/effect/towerEffect/feijian.json";
 const std::string kHeal = "assets/gamelogic/res/prefab/effect/huixue.json";
 
-// The tower or skill a sword reports to; it may be sold while the sword flies.
-class ProbeLauncher final : public engine::Behaviour {
-public:
-    std::vector<GameEntity*> hits;
-};
-
-class TowerProjectileTest : public EnemyFixture {
-protected:
-    void SetUp() override {
-        EnemyFixture::SetUp();
-        EffectManager::ResetForTests();
-        GameControl::SetCurrentLevelForTests(level);
-    }
-    void TearDown() override {
-        EffectManager::ResetForTests();
-        EffectPool::clear();
-        EnemyFixture::TearDown();
-    }
-
-    // The pool's object for `path`, or a new one as its template would make it.
-    template <class T>
-    T& Take(const std::string& path) {
-        if (EffectPool::PooledCount(path) > 0) {
-            engine::GameObject& object = EffectPool::getEffect(path);
-            object.SetActive(true);
-            return *object.GetComponent<T>();
-        }
-        ++made[path];
-        return world.CreateGameObject(path).AddComponent<T>();
-    }
-
-    ProbeUnit& Tower(engine::Vector3 at = {0, 0, 0}, double hp = 100.0) {
-        engine::GameObject& object = world.CreateGameObject("tower");
-        object.transform().SetPosition(at);
-        ProbeUnit& unit = object.AddComponent<ProbeUnit>();
-        unit.maxHp = hp;
-        unit.set_hp(hp);
-        world.FlushStarts();
-        return unit;
-    }
-
-    // A monster of the level (hp 1000, defence 30, magic defence 10) standing at (x, 0, z),
-    // recording the damage of every hit it takes.
-    Enemy& MonsterAt(float x, float z = 0.0f) {
-        Enemy& e = Spawn(1003, {{x, z}, {x, z + 50}});
-        level->AddEnemy(e);
-        e.OnceDamage.push_back([this, &e](double d) { hits[&e].push_back(d); });
-        return e;
-    }
-
-    template <class T>
-    T& Lob(const std::string& path, ProbeUnit& from, GameEntity& at, double damage, float splash = 0.0f) {
-        T& shell = Take<T>(path);
-        shell.transform().SetPosition(from.transform().position());
-        shell.enemy = &at;
-        shell.self = &from;
-        shell.path = path;
-        shell.damage = damage;
-        shell.damageType = GameEntity::kDamagePhysical;
-        if constexpr (requires { shell.addSplashDamage; })
-            shell.addSplashDamage = splash;
-        shell.Play();
-        EffectManager::addEffect(shell);
-        return shell;
-    }
-
-    // Steps the manager until `effect` has left it; the number of steps taken.
-    int StepsUntilReleased(IEffect& effect, int limit = 10000) {
-        int steps = 0;
-        while (EffectManager::isRegistered(effect) && steps < limit) {
-            EffectManager::OnFrameUpdate();
-            ++steps;
-        }
-        return steps;
-    }
-
-    std::map<std::string, int> made;
-    std::map<const GameEntity*, std::vector<double>> hits;
-};
+using TowerProjectileTest = EffectFixture;
 
 TEST_F(TowerProjectileTest, APoisonBottleCorrodesASurvivorOnceWithItsShootersAmount) {
     ProbeUnit& tower = Tower();
