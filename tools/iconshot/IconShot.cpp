@@ -50,10 +50,9 @@ Picture Matte(int width, int height, const std::vector<std::uint8_t>& overBlack,
                 // The frames keep the bottom row first; the picture starts at the top.
                 const int row = height - 1 - (y * factor + sy);
                 for (int sx = 0; sx < factor; ++sx) {
-                    const std::size_t i =
-                        (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-                         static_cast<std::size_t>(x * factor + sx)) *
-                        4;
+                    const std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                                           static_cast<std::size_t>(x * factor + sx)) *
+                                          4;
                     double shows = 0.0;
                     for (int c = 0; c < 3; ++c)
                         shows += (overWhite[i + c] - overBlack[i + c]) / 255.0;
@@ -70,7 +69,8 @@ Picture Matte(int width, int height, const std::vector<std::uint8_t>& overBlack,
             const double alpha = coverage / n;
             for (int c = 0; c < 3; ++c) {
                 const double straight = alpha > 0.0 ? colour[c] / n / alpha : 0.0;
-                out.rgba[o + c] = static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0, 1.0) * 255.0));
+                out.rgba[o + c] =
+                    static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0, 1.0) * 255.0));
             }
             out.rgba[o + 3] = static_cast<std::uint8_t>(std::lround(alpha * 255.0));
         }

@@ -160,16 +160,17 @@ void Frame(engine::Transform& eye, const engine::Bounds& box) {
         const engine::Vector3 corner((i & 1) ? box.max().x : box.min().x, (i & 2) ? box.max().y : box.min().y,
                                      (i & 4) ? box.max().z : box.min().z);
         const engine::Vector3 c = corner - box.center;
-        const float across = std::max(std::abs(engine::Vector3::Dot(c, right)), std::abs(engine::Vector3::Dot(c, up)));
+        const float across =
+            std::max(std::abs(engine::Vector3::Dot(c, right)), std::abs(engine::Vector3::Dot(c, up)));
         distance = std::max(distance, across / slope - engine::Vector3::Dot(c, forward));
     }
     eye.SetPosition(box.center - forward * distance);
 }
 
 void SavePng(const IconShot::Picture& picture, const std::filesystem::path& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32, picture.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface)
         throw std::runtime_error(std::string("surface: ") + SDL_GetError());
     const int failed = IMG_SavePNG(surface, path.string().c_str());
@@ -222,7 +223,8 @@ void Run(const Options& options) {
             if (!backend->ReadPixels(w, h, frames[i]) || w != side || h != side)
                 throw std::runtime_error("the frame of " + shot.name + " could not be read back");
         }
-        SavePng(IconShot::Matte(side, side, frames[0], frames[1], kSupersample), options.out / (shot.name + ".png"));
+        SavePng(IconShot::Matte(side, side, frames[0], frames[1], kSupersample),
+                options.out / (shot.name + ".png"));
         world.DestroyImmediate(made);
     }
 }

@@ -129,6 +129,15 @@ TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
                 tower.transform().SetPosition(at);
                 // Facing the camera, a little turned, as a player sees one after aiming.
                 tower.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
+                // One range disc held open, sized as a tower of range 6 sizes it.
+                if (ids[i] == 10033) {
+                    engine::Transform* disc = tower.transform().Find("FieldOfView");
+                    EXPECT_NE(disc, nullptr);
+                    if (disc) {
+                        disc->SetLocalScale({12.0f, 12.0f, 1.0f});
+                        disc->gameObject().SetActive(true);
+                    }
+                }
                 made.push_back(&base);
                 made.push_back(&tower);
             }
