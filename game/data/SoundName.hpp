@@ -30,6 +30,14 @@ struct SoundName final {
     static constexpr std::string_view hailangsheng = "hailangsheng";
     static constexpr std::string_view haiou = "haiou";
     static constexpr std::string_view jingyujiaosheng = "jingyujiaosheng";
+    // The towers' shots: arrows, muskets, light beams, water and poison, the Gatling's burst, ice
+    // spikes (the mortars and shells boom as the missiles do, huopao).
+    static constexpr std::string_view shejian = "shejian";
+    static constexpr std::string_view huoqiang = "huoqiang";
+    static constexpr std::string_view guangshufashe = "guangshufashe";
+    static constexpr std::string_view shuipao = "shuipao";
+    static constexpr std::string_view gatling = "gatling";
+    static constexpr std::string_view sou = "sou";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
