@@ -17,14 +17,19 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
+#include "engine/physics/BoxCollider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/GlRenderBackend.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/MeshFilter.hpp"
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "game/GameComponents.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/towers/Tower.hpp"
 
 namespace {
 
@@ -38,26 +43,9 @@ std::string ReadText(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Drops the component entries whose type is not registered yet (the tower kinds come with
-// their own branch).
-void DropUnknown(nlohmann::json& node) {
-    if (auto it = node.find("components"); it != node.end()) {
-        nlohmann::json kept = nlohmann::json::array();
-        for (auto& c : *it)
-            if (engine::ComponentRegistry::Find(c.at("type").get<std::string>()))
-                kept.push_back(c);
-        *it = kept;
-    }
-    if (auto it = node.find("children"); it != node.end())
-        for (auto& child : *it)
-            DropUnknown(child);
-}
-
 std::shared_ptr<const engine::ObjectTemplate> Load(const std::filesystem::path& file,
                                                    const std::string& name) {
-    nlohmann::json tree = nlohmann::json::parse(ReadText(file));
-    DropUnknown(tree);
-    return engine::ObjectTemplate::Parse(tree.dump(), name);
+    return engine::ObjectTemplate::Parse(ReadText(file), name);
 }
 
 // Every shipped tower template by its id (the file name), in id order.
@@ -84,6 +72,155 @@ protected:
     engine::ManualClock clock;
     engine::World world{clock};
 };
+
+// The world-space box around the meshes of the active parts of a model.
+struct Extent {
+    engine::Vector3 min{1e9f, 1e9f, 1e9f};
+    engine::Vector3 max{-1e9f, -1e9f, -1e9f};
+    float height() const { return max.y - min.y; }
+    float width() const { return std::max(max.x - min.x, max.z - min.z); }
+};
+
+void Grow(const engine::Transform& t, Extent& e) {
+    if (!t.gameObject().activeSelf())
+        return;
+    if (const auto* filter = t.gameObject().GetComponent<engine::MeshFilter>(); filter && filter->mesh()) {
+        for (const engine::Vector3& vertex : filter->mesh()->vertices()) {
+            const engine::Vector3 p = t.TransformPoint(vertex);
+            e.min = engine::Vector3::Min(e.min, p);
+            e.max = engine::Vector3::Max(e.max, p);
+        }
+    }
+    for (int i = 0; i < t.childCount(); ++i)
+        Grow(*t.GetChild(i), e);
+}
+
+// What each shipped id carries: its kind, and the template fields that kind reads besides the
+// tower's own (turning parts, muzzles, launch points).
+struct TowerLook {
+    int id;
+    const char* kind;
+    std::vector<const char*> parts;
+};
+
+const std::vector<TowerLook>& ShippedLooks() {
+    static const std::vector<TowerLook> looks{
+        {10011, "BeamTower", {}},
+        {10012, "BeamTower", {}},
+        {10013, "FeiJianTower", {"attackPos"}},
+        {10014, "ReflectionDamageTower", {}},
+        {10015, "JinPuppetTower", {}},
+        {10021, "ArrowTower", {"arrowTransform"}},
+        {10022, "ArrowTower", {"arrowTransform"}},
+        {10023, "ThornsTower", {"arrowTransform"}},
+        {10024, "VineTower", {"arrowTransform1", "arrowTransform2", "attackStartPos1", "attackStartPos2"}},
+        {10025,
+         "MusketeerTower",
+         {"arrowTransform1", "arrowTransform2", "attackStartPos1", "attackStartPos2"}},
+        {10031, "WizardTower", {"paoTransform"}},
+        {10032, "HolyWaterTower", {}},
+        {10033, "IceTower", {}},
+        {10034, "BlackWaterTower", {"paoTransform"}},
+        {10035, "IcemanTower", {}},
+        {10041, "CannonTower", {}},
+        {10042, "CannonTower", {}},
+        {10043, "MissileTower", {"rotationT", "missileAttackPos"}},
+        {10044, "FlamesTower", {"rotationT"}},
+        {10045, "GatlingTower", {"rotationT", "muzzleT"}},
+        {10061, "BlackTower", {}},
+        {10062, "WhiteTower", {}},
+    };
+    return looks;
+}
+
+// The kind's component entry of a tower template.
+nlohmann::json KindEntry(int id) {
+    const nlohmann::json tree =
+        nlohmann::json::parse(ReadText(kBundles / "tower" / (std::to_string(id) + ".json")));
+    for (const auto& component : tree.at("components"))
+        if (component.at("type").get<std::string>().find("Tower") != std::string::npos)
+            return component;
+    return nullptr;
+}
+
+TEST_F(TowerLooksTest, EveryTowerCarriesItsKindWithItsPartsRangeDiscAndTapTarget) {
+    const auto towers = ShippedTowers();
+    ASSERT_EQ(towers.size(), ShippedLooks().size()) << "every shipped id but the barracks, and no other";
+    std::map<int, Extent> sizes;
+    for (const TowerLook& look : ShippedLooks()) {
+        SCOPED_TRACE(look.id);
+        ASSERT_TRUE(towers.count(look.id));
+        engine::GameObject& made = towers.at(look.id)->Instantiate(world);
+        auto* tower = made.GetComponent<GameLogic::Map::Unit::Tower>();
+        ASSERT_NE(tower, nullptr);
+        const engine::ComponentType* type = engine::ComponentRegistry::Find(std::type_index(typeid(*tower)));
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->name, look.kind);
+
+        // Shots start from a point of the model, above the base.
+        ASSERT_NE(tower->AttackStartPos.Get(), nullptr);
+        EXPECT_GT(tower->AttackStartPos->position().y, 1.5f);
+        // The range disc: hidden, flat, one unit across at scale 1 once the tower sizes it.
+        engine::Transform* disc = tower->FieldOfViewTransform.Get();
+        ASSERT_NE(disc, nullptr);
+        EXPECT_FALSE(disc->gameObject().activeSelf()) << "the disc shows only while the tower is held";
+        disc->SetLocalScale({10.0f, 10.0f, 1.0f});
+        disc->gameObject().SetActive(true);
+        Extent range;
+        Grow(*disc, range);
+        EXPECT_NEAR(range.max.x - range.min.x, 10.0f, 0.1f);
+        EXPECT_NEAR(range.max.z - range.min.z, 10.0f, 0.1f);
+        EXPECT_LT(range.height(), 0.2f);
+        disc->gameObject().SetActive(false);
+
+        // Turning parts are parts of the model, and each muzzle turns with its part.
+        const nlohmann::json entry = KindEntry(look.id);
+        for (const char* field : look.parts) {
+            SCOPED_TRACE(field);
+            ASSERT_TRUE(entry.contains(field));
+            if (entry.at(field).is_array()) {
+                EXPECT_GE(entry.at(field).size(), 4u) << "launch points for every level of the skill";
+                continue;
+            }
+            const std::string part = entry.at(field).at("ref").get<std::string>();
+            EXPECT_FALSE(part.empty()) << "the root does not turn";
+            EXPECT_NE(made.transform().Find(part), nullptr);
+        }
+        for (const char* pair : {"1", "2"}) {
+            if (!entry.contains(std::string("attackStartPos") + pair))
+                continue;
+            const std::string muzzle = entry.at(std::string("attackStartPos") + pair).at("ref");
+            const std::string part = entry.at(std::string("arrowTransform") + pair).at("ref");
+            EXPECT_EQ(muzzle.rfind(part + "/", 0), 0u) << muzzle << " turns with " << part;
+        }
+
+        Extent model;
+        Grow(made.transform(), model);
+        EXPECT_LT(model.width(), 3.6f) << "a tower stands on its base";
+        EXPECT_GT(model.min.y, 0.45f) << "a tower stands on the top of its base";
+        // The tap target covers the middle of the model.
+        const auto* box = made.GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr) << "a tower is tapped to select it";
+        const engine::Vector3 middle = (model.min + model.max) * 0.5f;
+        EXPECT_LT(std::abs(middle.y - box->center().y), box->size().y * 0.5f);
+        sizes[look.id] = model;
+        world.DestroyImmediate(made);
+    }
+    // Each level of a line is bigger than the one before: level 2 over level 1, and every level 3
+    // over level 2.
+    for (int line : {1, 2, 3, 4}) {
+        const int base = 10000 + line * 10;
+        SCOPED_TRACE(base);
+        EXPECT_GT(sizes[base + 2].height(), sizes[base + 1].height() * 1.1f)
+            << sizes[base + 2].height() << " over " << sizes[base + 1].height();
+        for (int branch = 3; branch <= 5; ++branch)
+            EXPECT_GT(sizes[base + branch].height() * sizes[base + branch].width(),
+                      sizes[base + 2].height() * sizes[base + 2].width())
+                << base + branch << " is a level-3 tower: " << sizes[base + branch].height() << " x "
+                << sizes[base + branch].width() << " over " << sizes[base + 2].height() << " x "
+                << sizes[base + 2].width();
+    }
+}
 
 TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
     constexpr int kWidth = 1280;
@@ -126,6 +263,8 @@ TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
                 engine::GameObject& base = holder->Instantiate(world);
                 base.transform().SetPosition(at);
                 engine::GameObject& tower = towers.at(ids[i])->Instantiate(world);
+                // The model is shown here without a battle, so the tower itself does not start.
+                tower.GetComponent<GameLogic::Map::Unit::Tower>()->SetEnabled(false);
                 tower.transform().SetPosition(at);
                 // Facing the camera, a little turned, as a player sees one after aiming.
                 tower.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
@@ -172,7 +311,7 @@ TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
     shoot("tower_looks_closeup.png");
 }
 
-// Every shipped effect template, shots seen from the side and the explosions, beams and markers
+// Every shipped effect, shots seen from the side and the explosions, beams and markers
 // as they play, in a grid on the grass.
 TEST_F(TowerLooksTest, EveryEffectFromTheSide) {
     constexpr int kWidth = 1280;
@@ -198,12 +337,11 @@ TEST_F(TowerLooksTest, EveryEffectFromTheSide) {
     engine::Camera& camera = eye.AddComponent<engine::Camera>();
     camera.SetFieldOfView(40.0f);
 
+    // The shipped ones: every path of the table whose template is bundled, from its source.
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kBundles / "effect"))
-        if (entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 28u);
+    for (const std::string_view path : GameLogic::Map::Unit::EffectPath::kChecked)
+        files.push_back(kBundles / path.substr(std::string_view("assets/gamelogic/res/prefab/").size()));
+    ASSERT_GE(files.size(), 20u);
     constexpr int kColumns = 7;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const auto effect = Load(files[i], "effect/" + files[i].filename().string());
