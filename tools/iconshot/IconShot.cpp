@@ -6,6 +6,23 @@
 
 namespace IconShot {
 
+namespace {
+
+float Number(const std::string& digits, const std::string& shot) {
+    std::size_t used = 0;
+    float value = 0.0f;
+    try {
+        value = std::stof(digits, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (digits.empty() || used != digits.size())
+        throw std::invalid_argument("the view of '" + shot + "' is not yaw[:zoom] in numbers");
+    return value;
+}
+
+}  // namespace
+
 Shot ParseShot(const std::string& text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string::npos || equals == 0 || equals + 1 == text.size())
@@ -14,15 +31,14 @@ Shot ParseShot(const std::string& text) {
     shot.name = text.substr(0, equals);
     std::string file = text.substr(equals + 1);
     if (const std::size_t at = file.rfind('@'); at != std::string::npos) {
-        std::size_t used = 0;
-        const std::string degrees = file.substr(at + 1);
-        try {
-            shot.yaw = std::stof(degrees, &used);
-        } catch (const std::exception&) {
-            used = 0;
+        const std::string view = file.substr(at + 1);
+        const std::size_t colon = view.find(':');
+        shot.yaw = Number(view.substr(0, colon), text);
+        if (colon != std::string::npos) {
+            shot.zoom = Number(view.substr(colon + 1), text);
+            if (!(shot.zoom >= 1.0f))
+                throw std::invalid_argument("the zoom of '" + text + "' must be 1 or more");
         }
-        if (degrees.empty() || used != degrees.size())
-            throw std::invalid_argument("the turn of '" + text + "' is not a number of degrees");
         file.resize(at);
     }
     if (file.empty())

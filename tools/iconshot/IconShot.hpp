@@ -7,14 +7,17 @@
 namespace IconShot {
 
 // One picture to make: the template file drawn into <name>.png, turned `yaw` degrees about the
-// up axis before the view is taken.
+// up axis before the view is taken. With a `zoom` above 1 the view closes in on the top
+// 1 / zoom of the model's height (a tower's weapon) instead of the whole model.
 struct Shot {
     std::string name;
     std::string templateFile;
     float yaw = 200.0f;
+    float zoom = 1.0f;
 };
 
-// "name=file" or "name=file@yaw". Throws std::invalid_argument on anything else.
+// "name=file", "name=file@yaw" or "name=file@yaw:zoom". Throws std::invalid_argument on
+// anything else.
 Shot ParseShot(const std::string& text);
 
 // A picture with straight (not premultiplied) alpha, rows from the top.

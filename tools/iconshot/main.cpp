@@ -1,7 +1,7 @@
 // iconshot: draws object templates offscreen, each alone at a three-quarter view from above on a
 // transparent background, into one PNG per template (the sprite sets' pictures).
 //
-//     iconshot [--size N] --out DIR name=template.json[@yaw] ...
+//     iconshot [--size N] --out DIR name=template.json[@yaw[:zoom]] ...
 //
 // Each picture is square, N pixels a side (default 128), drawn at four times that and reduced,
 // named <name>.png. The template is built with every component the game registers; its
@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: iconshot [--size N] --out DIR name=template.json[@yaw] ...\n";
+constexpr const char* kUsage = "usage: iconshot [--size N] --out DIR name=template.json[@yaw[:zoom]] ...\n";
 constexpr int kSupersample = 4;
 constexpr float kFieldOfView = 30.0f;
 constexpr float kPitch = 30.0f;  // degrees down from the horizon
@@ -210,7 +210,13 @@ void Run(const Options& options) {
         engine::GameObject& made = model->Instantiate(world);
         Still(made);
         made.transform().SetLocalEulerAngles({0.0f, shot.yaw, 0.0f});
-        Frame(eye.transform(), ModelBounds(made));
+        engine::Bounds framed = ModelBounds(made);
+        if (shot.zoom > 1.0f) {
+            engine::Vector3 low = framed.min();
+            low.y = framed.max().y - (framed.max().y - low.y) / shot.zoom;
+            framed.SetMinMax(low, framed.max());
+        }
+        Frame(eye.transform(), framed);
 
         std::vector<std::uint8_t> frames[2];
         const engine::Color backgrounds[2] = {{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}};
