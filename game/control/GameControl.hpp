@@ -138,6 +138,8 @@ public:
 
     // Forgets every static value (tests; a new run in one process).
     static void ResetForTests();
+    // Makes `level` the running battle without switching scenes (tests of the units that read it).
+    static void SetCurrentLevelForTests(GameLogic::Game::Level* level);
 
 private:
     static engine::GameObject& instantiateTemplate(std::string_view name, std::string_view path);

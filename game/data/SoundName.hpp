@@ -13,8 +13,16 @@ namespace GameLogic::Data {
 struct SoundName final {
     SoundName() = delete;
 
-    // The coin chime of an ad reward.
+    // The coin chime of an ad reward; a killed monster's coin rings one of the two at random.
     static constexpr std::string_view gold1 = "gold1";
+    static constexpr std::string_view gold2 = "gold2";
+    // Effects: the flying sword's launch, a missile's and an airship bomb's explosions, the
+    // meteor's impact, the lightning strike.
+    static constexpr std::string_view feijian = "feijian";
+    static constexpr std::string_view huopao = "huopao";
+    static constexpr std::string_view baozha = "baozha";
+    static constexpr std::string_view liuxing = "liuxing";
+    static constexpr std::string_view leiji = "leiji";
     // A monster's death, one of the two at random.
     static constexpr std::string_view dead1 = "dead1";
     static constexpr std::string_view dead2 = "dead2";
@@ -22,6 +30,14 @@ struct SoundName final {
     static constexpr std::string_view hailangsheng = "hailangsheng";
     static constexpr std::string_view haiou = "haiou";
     static constexpr std::string_view jingyujiaosheng = "jingyujiaosheng";
+    // The towers' shots: arrows, muskets, light beams, water and poison, the Gatling's burst, ice
+    // spikes (the mortars and shells boom as the missiles do, huopao).
+    static constexpr std::string_view shejian = "shejian";
+    static constexpr std::string_view huoqiang = "huoqiang";
+    static constexpr std::string_view guangshufashe = "guangshufashe";
+    static constexpr std::string_view shuipao = "shuipao";
+    static constexpr std::string_view gatling = "gatling";
+    static constexpr std::string_view sou = "sou";
 
     // The tower menus: a menu opening over a base or a tower, a tower built, upgraded, sold.
     static constexpr std::string_view towerMenu = "towerMenu";

@@ -23,11 +23,20 @@ struct EffectPath final {
     static constexpr std::string_view tuxi = "assets/gamelogic/res/prefab/effect/towerEffect/tuxi.json";
     static constexpr std::string_view shuipao = "assets/gamelogic/res/prefab/effect/towerEffect/shuipao.json";
     static constexpr std::string_view feijian = "assets/gamelogic/res/prefab/effect/towerEffect/feijian.json";
-    static constexpr std::string_view fireLine = "assets/gamelogic/res/prefab/effect/towerEffect/fireLine.json";
+    static constexpr std::string_view fireLine =
+        "assets/gamelogic/res/prefab/effect/towerEffect/fireLine.json";
     static constexpr std::string_view bingci = "assets/gamelogic/res/prefab/effect/towerEffect/bingci.json";
     static constexpr std::string_view paodan1 = "assets/gamelogic/res/prefab/effect/towerEffect/paodan1.json";
     static constexpr std::string_view thorns = "assets/gamelogic/res/prefab/effect/towerEffect/thorns.json";
     static constexpr std::string_view daodan = "assets/gamelogic/res/prefab/effect/towerEffect/daodan.json";
+    static constexpr std::string_view shuqiu = "assets/gamelogic/res/prefab/effect/shuqiu.json";
+    static constexpr std::string_view huojiandan = "assets/gamelogic/res/prefab/effect/huojiandan.json";
+    static constexpr std::string_view jiguanpaodan = "assets/gamelogic/res/prefab/effect/jiguanpaodan.json";
+    static constexpr std::string_view feilonghuoqiu = "assets/gamelogic/res/prefab/effect/feilonghuoqiu.json";
+    static constexpr std::string_view feitingpaodan = "assets/gamelogic/res/prefab/effect/feitingpaodan.json";
+    static constexpr std::string_view jinPuppetPaoDan =
+        "assets/gamelogic/res/prefab/effect/jinPuppetPaoDan.json";
+    static constexpr std::string_view liuxing = "assets/gamelogic/res/prefab/effect/liuxing.json";
 
     // Heals, markers, coins and the visuals that follow a unit.
     static constexpr std::string_view huixue = "assets/gamelogic/res/prefab/effect/huixue.json";
@@ -38,6 +47,17 @@ struct EffectPath final {
     static constexpr std::string_view shandian = "assets/gamelogic/res/prefab/effect/shandian.json";
     static constexpr std::string_view suolian = "assets/gamelogic/res/prefab/effect/suolian.json";
     static constexpr std::string_view samanSpeed = "assets/gamelogic/res/prefab/effect/samanSpeed.json";
+    static constexpr std::string_view bingrenbingci =
+        "assets/gamelogic/res/prefab/effect/towerEffect/bingrenbingci.json";
+    static constexpr std::string_view jingjizhihuan =
+        "assets/gamelogic/res/prefab/effect/towerEffect/jingjizhihuan.json";
+    static constexpr std::string_view renjia = "assets/gamelogic/res/prefab/effect/towerEffect/renjia.json";
+    static constexpr std::string_view heishuifushi =
+        "assets/gamelogic/res/prefab/effect/towerEffect/heishuifushi.json";
+    static constexpr std::string_view bingxuejianglin =
+        "assets/gamelogic/res/prefab/effect/towerEffect/bingxuejianglin.json";
+    static constexpr std::string_view tengmanchanrao =
+        "assets/gamelogic/res/prefab/effect/towerEffect/tengmanchanrao.json";
 
     // The markers of the common buffs.
     static constexpr std::string_view dun = "assets/gamelogic/res/prefab/effect/dun.json";
@@ -49,7 +69,10 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 0> kChecked{};
+    static constexpr std::array<std::string_view, 22> kChecked{
+        guangjian, arrow,    jiguang,   paodan,     duyao,      zidan,   tuxi,   shuipao,
+        feijian,   fireLine, bingci,    paodan1,    thorns,     daodan,  huixue, huilan,
+        dun,       fushi,    jiagongsu, jiangongsu, jianfangyu, jiansudu};
 };
 
 }  // namespace GameLogic::Map::Unit
