@@ -4,6 +4,7 @@
 
 #include "data/config/PBData.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "game/control/GameControl.hpp"
@@ -57,9 +58,14 @@ void TowerUpgraderUI::setData(Tower& t) {
             engine::Log::Error("没有多余三个塔的功能！！！！");
         } else {
             const std::array<int, 4>& list = _showList[static_cast<std::size_t>(mode)];
+            int shownCount = 0;
             for (std::size_t i = 0; i < childs.size(); ++i)
-                if (engine::GameObject* child = childs[i].Get())
-                    child->SetActive(std::find(list.begin(), list.end(), static_cast<int>(i)) != list.end());
+                if (engine::GameObject* child = childs[i].Get()) {
+                    const bool shown = std::find(list.begin(), list.end(), static_cast<int>(i)) != list.end();
+                    child->SetActive(shown);
+                    shownCount += shown ? 1 : 0;
+                }
+            fitWidth(shownCount);
             const engine::GameObject* sellObject =
                 sellTower.Get() != nullptr ? &sellTower.Get()->gameObject() : nullptr;
             const GameLogic::Data::PBData* holder = GameControl::pb();
@@ -87,6 +93,16 @@ void TowerUpgraderUI::setData(Tower& t) {
     if (engine::Button* button = flagBtn.Get())
         button->gameObject().SetActive(std::find(flagTowerIds.begin(), flagTowerIds.end(), t.id) !=
                                        flagTowerIds.end());
+}
+
+void TowerUpgraderUI::fitWidth(int shownCount) {
+    // The frame hugs its shown choices, so a one-choice menu is no wider than it needs.
+    auto* rect = gameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr || shownCount <= 0)
+        return;
+    const float width = kPadding * 2.0f + static_cast<float>(shownCount) * kChoiceWidth +
+                        static_cast<float>(shownCount - 1) * kSpacing;
+    rect->SetSizeDelta(engine::Vector2(width, rect->sizeDelta().y));
 }
 
 void TowerUpgraderUI::flagFun() {

@@ -45,7 +45,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The layout's choice cards and their row: card width, gap, frame padding on each side.
+    static constexpr float kChoiceWidth = 100.0f;
+    static constexpr float kSpacing = 10.0f;
+    static constexpr float kPadding = 14.0f;
+
     void flagFun();
+    void fitWidth(int shownCount);
 
     static constexpr std::array<std::array<int, 4>, 2> _showList{{{1, 3, -1, -1}, {0, 1, 2, 3}}};
     static constexpr std::array<std::int32_t, 5> flagTowerIds{10051, 10052, 10053, 10054, 10055};
