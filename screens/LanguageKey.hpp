@@ -64,15 +64,62 @@ struct LanguageKey final {
     // The name key of element `id`; an id outside 1 to 5 gives a key no row has.
     static std::string wuxing(std::int32_t id) { return std::string(wuxing_) + std::to_string(id); }
 
+    // The pause menu's resume button (its title is the settings screen's, its other buttons the
+    // game-over screen's).
+    static constexpr std::string_view seMenuUI_label1 = "seMenuUI_label1";
+    // The tower menus' sell button.
+    static constexpr std::string_view towerSell = "towerSell";
+    // The info panel's stat labels.
+    static constexpr std::string_view entityInfo_hp = "entityInfo_hp";
+    static constexpr std::string_view entityInfo_atk = "entityInfo_atk";
+    static constexpr std::string_view entityInfo_atkSpeed = "entityInfo_atkSpeed";
+    static constexpr std::string_view entityInfo_atkRange = "entityInfo_atkRange";
+    static constexpr std::string_view entityInfo_speed = "entityInfo_speed";
+    static constexpr std::string_view entityInfo_def = "entityInfo_def";
+    static constexpr std::string_view entityInfo_magicDef = "entityInfo_magicDef";
+    static constexpr std::string_view entityInfo_life = "entityInfo_life";
+
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
 
     static constexpr std::array kChecked{
-        mainUI_Btn1Name, mainUI_Btn2Name, mainUI_Btn3Name, mainUI_Btn4Name, mainUI_Btn5Name,
-        mainUI_Btn6Name, setui_lable1, setui_lable2, setui_lable3, setui_lable4, setui_lable5,
-        setui_lable6, map_lable1, buyItemLimit, freeBtnText, mapCannotPlay, level, yang, yin,
-        wuxingTooltip1, restartGameText, backMenu, wuxingNames[0], wuxingNames[1], wuxingNames[2],
-        wuxingNames[3], wuxingNames[4],
+        mainUI_Btn1Name,
+        mainUI_Btn2Name,
+        mainUI_Btn3Name,
+        mainUI_Btn4Name,
+        mainUI_Btn5Name,
+        mainUI_Btn6Name,
+        setui_lable1,
+        setui_lable2,
+        setui_lable3,
+        setui_lable4,
+        setui_lable5,
+        setui_lable6,
+        map_lable1,
+        buyItemLimit,
+        freeBtnText,
+        mapCannotPlay,
+        level,
+        yang,
+        yin,
+        wuxingTooltip1,
+        restartGameText,
+        backMenu,
+        wuxingNames[0],
+        wuxingNames[1],
+        wuxingNames[2],
+        wuxingNames[3],
+        wuxingNames[4],
+        seMenuUI_label1,
+        towerSell,
+        entityInfo_hp,
+        entityInfo_atk,
+        entityInfo_atkSpeed,
+        entityInfo_atkRange,
+        entityInfo_speed,
+        entityInfo_def,
+        entityInfo_magicDef,
+        entityInfo_life,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes.

@@ -3,12 +3,20 @@
 #include "engine/assets/ComponentRegistry.hpp"
 #include "screens/MainUI.hpp"
 #include "screens/PromptUI.hpp"
+#include "screens/SetMenuUI.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
 #include "screens/battle/BattleMainUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/battle/LevelUI.hpp"
+#include "screens/battle/SelectEntityInfo.hpp"
+#include "screens/battle/SellTower.hpp"
+#include "screens/battle/TowerListItem.hpp"
+#include "screens/battle/TowerListUI.hpp"
+#include "screens/battle/TowerSkillItem.hpp"
+#include "screens/battle/TowerSkillUI.hpp"
+#include "screens/battle/TowerUpgraderUI.hpp"
 #include "screens/battle/WaveControlUI.hpp"
 #include "screens/battle/WaveStartBtn.hpp"
 #include "screens/battle/YinYangItem.hpp"
@@ -34,5 +42,17 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<WaveStartBtn>("WaveStartBtn");
     engine::ComponentRegistry::Register<YinYangWuXingUI>("YinYangWuXingUI");
     engine::ComponentRegistry::Register<YinYangItem>("YinYangItem");
+    engine::ComponentRegistry::Register<SelectEntityInfo>("SelectEntityInfo");
+    engine::ComponentRegistry::Register<EntityInfoLabels>("EntityInfoLabels");
+    // The tower menus.
+    engine::ComponentRegistry::Register<TowerListUI>("TowerListUI");
+    engine::ComponentRegistry::Register<TowerListItem>("TowerListItem");
+    engine::ComponentRegistry::Register<TowerUpgraderUI>("TowerUpgraderUI");
+    engine::ComponentRegistry::Register<SellTower>("SellTower");
+    engine::ComponentRegistry::Register<TowerSkillUI>("TowerSkillUI");
+    engine::ComponentRegistry::Register<TowerSkillItem>("TowerSkillItem");
+    engine::ComponentRegistry::Register<MenuScaleIn>("MenuScaleIn");
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
+    // The battle's pause menu.
+    engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
 }

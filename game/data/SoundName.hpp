@@ -39,6 +39,11 @@ struct SoundName final {
     static constexpr std::string_view leiji = "leiji";
     static constexpr std::string_view gold2 = "gold2";
     static constexpr std::string_view zhiliao = "zhiliao";
+    // The tower menus: a menu opening over a base or a tower, a tower built, upgraded, sold.
+    static constexpr std::string_view towerMenu = "towerMenu";
+    static constexpr std::string_view buildTower = "buildTower";
+    static constexpr std::string_view upgradeTower = "upgradeTower";
+    static constexpr std::string_view sellTower = "sellTower";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -64,6 +69,10 @@ struct SoundName final {
         leiji,
         gold2,
         zhiliao,
+        towerMenu,
+        buildTower,
+        upgradeTower,
+        sellTower,
     };
 };
 

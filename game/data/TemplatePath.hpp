@@ -28,13 +28,15 @@ struct TemplatePath final {
     // "map/" + "road": a road ribbon, one per road of a map.
     static constexpr std::string_view road = "assets/gamelogic/res/prefab/map/road.json";
 
+    // "map/" + "skillrange": the marker of an active skill's reach while it is aimed.
+    static constexpr std::string_view skillrange = "assets/gamelogic/res/prefab/map/skillrange.json";
     // "tower/" + a tower id: the tower of that id (GameControl::CreateTower). The ids' templates
     // are checked with the tower table, not here.
     static constexpr std::string_view towerFolder = "assets/gamelogic/res/prefab/tower/";
 
     // Every path above; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
-        levelBtn, bar, towerholder, startPos, road, map1,
+        levelBtn, bar, towerholder, startPos, road, map1, skillrange,
     };
 };
 

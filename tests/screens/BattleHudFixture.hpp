@@ -132,6 +132,7 @@ protected:
         TestContent content;
         content.layouts = {{"battlemainui", SourceFile("content/bundles/ui/battlemainui.json")},
                            {"gameoverui", SourceFile("content/bundles/ui/gameoverui.json")},
+                           {"setmenuui", SourceFile("content/bundles/ui/setmenuui.json")},
                            {"mainui", MainUILayout()},
                            {"setui", SetUILayout()},
                            {"promptui", SourceFile("content/bundles/ui/promptui.json")}};
@@ -142,13 +143,19 @@ protected:
             {std::string(TemplatePath::towerholder),
              R"({"name": "towerHolder", "components": [{"type": "TowerHolder"}]})"},
             {std::string(TemplatePath::startPos), plain},
+            {std::string(TemplatePath::skillrange), plain},
             {std::string(TemplatePath::road),
              R"({"name": "road", "components": [{"type": "CurveMeshBuilder"}]})"},
             {std::string(TemplatePath::bar), R"({"name": "bar", "components": [{"type": "HpMpBar"}]})"},
             {kMonsterTemplate, R"({"name": "monster", "components": [{"type": "Enemy"}]})"},
         };
+        for (const auto& extra : extraTemplates)
+            content.templates.push_back(extra);
         ScreenFixture::Load(content);
     }
+
+    // More object templates a test needs (full asset path, JSON), packed by Load.
+    std::vector<std::pair<std::string, std::string>> extraTemplates;
 
     // The battle of `map`, after the frame that starts the HUD.
     engine::GameObject& Battle(const GameLib::Data::MapData& map) {

@@ -6,12 +6,15 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "framework/events/EventCenter.hpp"
 #include "game/agents/Facing.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
+#include "game/data/GameLogicEventConst.hpp"
 #include "game/data/SoundName.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "game/level/Level.hpp"
+#include "screens/battle/EntityInfoData.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -230,6 +233,15 @@ void Enemy::updateHp() {
 void Enemy::updateSpeed() {
     if (_agent)
         _agent->speed = speed();
+}
+
+void Enemy::OnPointerClick(const engine::PointerEventData& eventData) {
+    (void)eventData;
+    // The dispatch is synchronous: the panel copies the texts before the record goes.
+    EntityInfoData record;
+    record.enemy(*this);
+    GameLib::Event::EventCenter::dispatchEvent(GameLogic::Data::GameLogicEventConst::showSelectEntityInfo,
+                                               std::any(&record));
 }
 
 }  // namespace GameLogic::Map::Unit

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector2.hpp"
+#include "engine/physics/PointerHandlers.hpp"
 #include "game/agents/FindPathAgent.hpp"
 #include "units/base/GameEntity.hpp"
 #include "units/base/HpMpBar.hpp"
@@ -23,7 +24,8 @@ namespace GameLogic::Map::Unit {
 // lane, fights whatever blocks it, costs the castle lives at the lane's end and pays gold when
 // killed. Its creator sets id, road, lane, boss flag and level, calls setPath, and adds it to
 // the level's enemies; which kind a monster is comes from the component its template carries.
-class Enemy : public GameEntity {
+// A tap on the monster (its template's collider) shows it in the battle HUD's info panel.
+class Enemy : public GameEntity, public engine::IPointerClickHandler {
 public:
     Enemy() = default;
 
@@ -66,6 +68,9 @@ public:
     void PlayDeadSound() override;
     void updateHp() override;
     void updateSpeed() override;
+
+    // Sends the monster's info record with "showSelectEntityInfo".
+    void OnPointerClick(const engine::PointerEventData& eventData) override;
 
     template <class Fields>
     static void DeclareFields(Fields& fields) {
