@@ -23,6 +23,27 @@
 #include "units/towers/Tower.hpp"
 #include "units/towers/TowerHolder.hpp"
 #include "units/towers/TowerSkillIcon.hpp"
+#include "units/towers/kinds/AcidTower.hpp"
+#include "units/towers/kinds/ArrowTower.hpp"
+#include "units/towers/kinds/BeamSmall.hpp"
+#include "units/towers/kinds/BeamTower.hpp"
+#include "units/towers/kinds/BlackTower.hpp"
+#include "units/towers/kinds/BlackWaterTower.hpp"
+#include "units/towers/kinds/CannonTower.hpp"
+#include "units/towers/kinds/FeiJianTower.hpp"
+#include "units/towers/kinds/FlamesTower.hpp"
+#include "units/towers/kinds/GatlingTower.hpp"
+#include "units/towers/kinds/HolyWaterTower.hpp"
+#include "units/towers/kinds/IceTower.hpp"
+#include "units/towers/kinds/IcemanTower.hpp"
+#include "units/towers/kinds/JinPuppetTower.hpp"
+#include "units/towers/kinds/MissileTower.hpp"
+#include "units/towers/kinds/MusketeerTower.hpp"
+#include "units/towers/kinds/ReflectionDamageTower.hpp"
+#include "units/towers/kinds/ThornsTower.hpp"
+#include "units/towers/kinds/VineTower.hpp"
+#include "units/towers/kinds/WhiteTower.hpp"
+#include "units/towers/kinds/WizardTower.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -35,10 +56,32 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<Movement>("Movement");
     // The plain monster; its kinds join with the monster-kinds work.
     ComponentRegistry::Register<Enemy>("Enemy");
-    // The plain tower, its base and its skill sign; the tower kinds join with their work.
+    // The plain tower, its base and its skill sign.
     ComponentRegistry::Register<Tower>("Tower");
     ComponentRegistry::Register<TowerHolder>("TowerHolder");
     ComponentRegistry::Register<TowerSkillIcon>("TowerSkillIcon");
+    // The tower kinds, each the class its tower template carries; the beams' small laser turret.
+    ComponentRegistry::Register<AcidTower>("AcidTower");
+    ComponentRegistry::Register<ArrowTower>("ArrowTower");
+    ComponentRegistry::Register<BeamTower>("BeamTower");
+    ComponentRegistry::Register<BlackTower>("BlackTower");
+    ComponentRegistry::Register<BlackWaterTower>("BlackWaterTower");
+    ComponentRegistry::Register<CannonTower>("CannonTower");
+    ComponentRegistry::Register<FeiJianTower>("FeiJianTower");
+    ComponentRegistry::Register<FlamesTower>("FlamesTower");
+    ComponentRegistry::Register<GatlingTower>("GatlingTower");
+    ComponentRegistry::Register<HolyWaterTower>("HolyWaterTower");
+    ComponentRegistry::Register<IceTower>("IceTower");
+    ComponentRegistry::Register<IcemanTower>("IcemanTower");
+    ComponentRegistry::Register<JinPuppetTower>("JinPuppetTower");
+    ComponentRegistry::Register<MissileTower>("MissileTower");
+    ComponentRegistry::Register<MusketeerTower>("MusketeerTower");
+    ComponentRegistry::Register<ReflectionDamageTower>("ReflectionDamageTower");
+    ComponentRegistry::Register<ThornsTower>("ThornsTower");
+    ComponentRegistry::Register<VineTower>("VineTower");
+    ComponentRegistry::Register<WhiteTower>("WhiteTower");
+    ComponentRegistry::Register<WizardTower>("WizardTower");
+    ComponentRegistry::Register<BeamSmall>("BeamSmall");
     // Projectiles.
     ComponentRegistry::Register<BaseEffectGuangQiu>("BaseEffectGuangQiu");
     ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");

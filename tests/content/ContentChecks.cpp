@@ -25,6 +25,7 @@
 #include "game/data/TemplatePath.hpp"
 #include "screens/UIName.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "units/effects/EffectPath.hpp"
 #include "units/monsters/Enemy.hpp"
 
 namespace ContentCheck {
@@ -187,7 +188,8 @@ CodeNames CodeNames::FromCode() {
             GameLogic::Data::SoundName::kChecked,
             LanguageKey::kChecked,
             LanguageKey::kFamiliesChecked,
-            LanguageKey::kFieldsChecked};
+            LanguageKey::kFieldsChecked,
+            GameLogic::Map::Unit::EffectPath::kChecked};
 }
 
 void CheckDefaultConfig(const ContentIndex& index, const CodeNames& names, Problems& problems) {
@@ -279,6 +281,8 @@ void CheckNamedAssets(const ContentIndex& index, const CodeNames& names, Problem
         CheckResolves(index, path, "TemplatePath::kChecked", problems);
     for (const std::string_view path : names.spriteSets)
         CheckResolves(index, path, "GameConst::kSpriteSetsChecked", problems);
+    for (const std::string_view path : names.effectPaths)
+        CheckResolves(index, path, "EffectPath::kChecked", problems);
 }
 
 void CheckCodeNames(const Configs& configs, const CodeNames& names, Problems& problems) {

@@ -23,6 +23,7 @@ struct CodeNames {
     std::span<const std::string_view> languageKeys;
     std::span<const LanguageKeyFamily> languageKeyFamilies;
     std::span<const LanguageKeyField> languageKeyFields;
+    std::span<const std::string_view> effectPaths;
 
     static CodeNames FromCode();
 };

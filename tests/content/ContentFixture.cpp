@@ -107,6 +107,7 @@ CodeNames ContentFixture::Names() const {
     names.languageKeys = kFixtureTexts;
     names.templatePaths = {};
     names.spriteSets = {};
+    names.effectPaths = {};
     return names;
 }
 

@@ -340,6 +340,7 @@ const NamedAssetCase kNamedAssetCases[] = {
     {"TextAsset", &CodeNames::textAssets, "PBData::kTextAssetsChecked"},
     {"Template", &CodeNames::templatePaths, "TemplatePath::kChecked"},
     {"SpriteSet", &CodeNames::spriteSets, "GameConst::kSpriteSetsChecked"},
+    {"Effect", &CodeNames::effectPaths, "EffectPath::kChecked"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, ContentChecksNamedAsset, ::testing::ValuesIn(kNamedAssetCases),

@@ -1,0 +1,22 @@
+#include "units/towers/kinds/BeamTower.hpp"
+
+#include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void BeamTower::Init() {
+    Tower::Init();
+    DamageType = kDamageMagic;
+}
+
+void BeamTower::createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& aim) {
+    TowerShots::LaunchBeam(TowerShots::RollFatalBlow(damage), damageType, self, aim);
+}
+
+void BeamTower::PlayAttackSound() {
+    GameLogic::Control::GameControl::playSound(GameLogic::Data::SoundName::guangshufashe);
+}
+
+}  // namespace GameLogic::Map::Unit

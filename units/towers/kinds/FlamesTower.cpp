@@ -1,0 +1,29 @@
+#include "units/towers/kinds/FlamesTower.hpp"
+
+#include "units/effects/EffectFireLine.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void FlamesTower::updateAttr() {
+    Tower::updateAttr();
+    findFly = false;
+}
+
+void FlamesTower::OnFrameUpdate() {
+    Tower::OnFrameUpdate();
+    TurnToTarget(rotationT.Get());
+}
+
+void FlamesTower::createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& aim) {
+    EffectFireLine& shot = TowerShots::Take<EffectFireLine>(EffectPath::fireLine, TowerShots::StartOf(self));
+    shot.enemy = &aim;
+    shot.self = &self;
+    shot.path = std::string(EffectPath::fireLine);
+    shot.damage = damage;
+    shot.damageType = damageType;
+    TowerShots::Launch(shot);
+}
+
+}  // namespace GameLogic::Map::Unit

@@ -1,0 +1,29 @@
+#include "units/towers/kinds/MissileTower.hpp"
+
+#include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
+#include "units/effects/EffectPaoDan.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void MissileTower::updateAttr() {
+    Tower::updateAttr();
+    findFly = false;
+}
+
+void MissileTower::OnFrameUpdate() {
+    Tower::OnFrameUpdate();
+    TurnToTarget(rotationT.Get());
+}
+
+void MissileTower::createAttackEffect(double damage, int /*damageType*/, GameEntity& self, GameEntity& aim) {
+    TowerShots::LaunchShell<EffectMissileTower>(EffectPath::paodan1, damage, self, aim);
+}
+
+void MissileTower::PlayAttackSound() {
+    GameLogic::Control::GameControl::playSound(GameLogic::Data::SoundName::huopao);
+}
+
+}  // namespace GameLogic::Map::Unit

@@ -1,0 +1,32 @@
+#include "units/towers/kinds/MusketeerTower.hpp"
+
+#include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
+#include "units/effects/BaseEffectGuangQiu.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void MusketeerTower::OnFrameUpdate() {
+    Tower::OnFrameUpdate();
+    TurnToTarget(arrowTransform1.Get());
+    TurnToTarget(arrowTransform2.Get());
+}
+
+void MusketeerTower::createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& aim) {
+    for (const engine::Ref<engine::Transform>* muzzle : {&attackStartPos1, &attackStartPos2}) {
+        TowerShots::LaunchHoming<BaseEffectGuangQiu>({.path = EffectPath::zidan,
+                                                      .from = TowerShots::StartOf(*muzzle, *this),
+                                                      .damage = damage * 0.5,
+                                                      .damageType = damageType,
+                                                      .back = TowerShots::RollKnockBack()},
+                                                     self, aim);
+    }
+}
+
+void MusketeerTower::PlayAttackSound() {
+    GameLogic::Control::GameControl::playSound(GameLogic::Data::SoundName::huoqiang);
+}
+
+}  // namespace GameLogic::Map::Unit

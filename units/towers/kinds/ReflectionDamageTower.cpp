@@ -1,0 +1,23 @@
+#include "units/towers/kinds/ReflectionDamageTower.hpp"
+
+#include "game/control/GameControl.hpp"
+#include "game/data/SoundName.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
+
+namespace GameLogic::Map::Unit {
+
+void ReflectionDamageTower::Init() {
+    Tower::Init();
+    DamageType = kDamageMagic;
+}
+
+void ReflectionDamageTower::createAttackEffect(double damage, int damageType, GameEntity& self,
+                                               GameEntity& aim) {
+    TowerShots::LaunchBeam(TowerShots::RollFatalBlow(damage), damageType, self, aim);
+}
+
+void ReflectionDamageTower::PlayAttackSound() {
+    GameLogic::Control::GameControl::playSound(GameLogic::Data::SoundName::guangshufashe);
+}
+
+}  // namespace GameLogic::Map::Unit
