@@ -13,6 +13,7 @@
 #include "units/effects/EffectFeiTingPaoDan.hpp"
 #include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectFireLineA.hpp"
+#include "units/effects/EffectGoldCoin.hpp"
 #include "units/effects/EffectJinPuppetPaoDan.hpp"
 #include "units/effects/EffectLiuXing.hpp"
 #include "units/effects/EffectPaoDan.hpp"
@@ -101,6 +102,7 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectLiuXing>("EffectLiuXing");
     // Heals, markers and the visuals that follow a unit.
     ComponentRegistry::Register<EffectAddHp>("EffectAddHp");
+    ComponentRegistry::Register<EffectGoldCoin>("EffectGoldCoin");
 }
 
 }  // namespace GameLogic::Map::Unit

@@ -112,14 +112,14 @@ Level& GameControl::loadMap(std::string_view name) {
     return CreateFromTemplate<Level>(name, path);
 }
 
-void GameControl::SetCurrentLevelForTests(Level* level) {
-    currentLevel_ = level;
-}
-
 GameLogic::Map::Unit::Tower& GameControl::CreateTower(std::string_view name, std::int32_t id) {
     const std::string path = std::string(TemplatePath::towerFolder) + std::to_string(id) +
                              std::string(TemplatePath::levelExtension);
     return CreateFromTemplate<GameLogic::Map::Unit::Tower>(name, path);
+}
+
+void GameControl::SetCurrentLevelForTests(Level* level) {
+    currentLevel_ = level;
 }
 
 void GameControl::unloadMap(Level* level) {

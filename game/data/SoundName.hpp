@@ -13,16 +13,8 @@ namespace GameLogic::Data {
 struct SoundName final {
     SoundName() = delete;
 
-    // The coin chime of an ad reward; a killed monster's coin rings one of the two at random.
+    // The coin chime of an ad reward; a killed monster's coin rings it or gold2 at random.
     static constexpr std::string_view gold1 = "gold1";
-    static constexpr std::string_view gold2 = "gold2";
-    // Effects: the flying sword's launch, a missile's and an airship bomb's explosions, the
-    // meteor's impact, the lightning strike.
-    static constexpr std::string_view feijian = "feijian";
-    static constexpr std::string_view huopao = "huopao";
-    static constexpr std::string_view baozha = "baozha";
-    static constexpr std::string_view liuxing = "liuxing";
-    static constexpr std::string_view leiji = "leiji";
     // A monster's death, one of the two at random.
     static constexpr std::string_view dead1 = "dead1";
     static constexpr std::string_view dead2 = "dead2";
@@ -30,14 +22,23 @@ struct SoundName final {
     static constexpr std::string_view hailangsheng = "hailangsheng";
     static constexpr std::string_view haiou = "haiou";
     static constexpr std::string_view jingyujiaosheng = "jingyujiaosheng";
-    // The towers' shots: arrows, muskets, light beams, water and poison, the Gatling's burst, ice
-    // spikes (the mortars and shells boom as the missiles do, huopao).
+    // The towers' attacks, a key per kind: an arrow, a musket, a beam, a bubble or bottle, a
+    // cannon, a Gatling burst, an ice spike.
     static constexpr std::string_view shejian = "shejian";
     static constexpr std::string_view huoqiang = "huoqiang";
     static constexpr std::string_view guangshufashe = "guangshufashe";
     static constexpr std::string_view shuipao = "shuipao";
+    static constexpr std::string_view huopao = "huopao";
     static constexpr std::string_view gatling = "gatling";
     static constexpr std::string_view sou = "sou";
+    // The effects: a flying sword's launch, a bomb's explosion, the meteor's and the lightning's
+    // strikes, the second coin chime (gold1 the first), a heal.
+    static constexpr std::string_view feijian = "feijian";
+    static constexpr std::string_view baozha = "baozha";
+    static constexpr std::string_view liuxing = "liuxing";
+    static constexpr std::string_view leiji = "leiji";
+    static constexpr std::string_view gold2 = "gold2";
+    static constexpr std::string_view zhiliao = "zhiliao";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -50,6 +51,19 @@ struct SoundName final {
         hailangsheng,
         haiou,
         jingyujiaosheng,
+        shejian,
+        huoqiang,
+        guangshufashe,
+        shuipao,
+        huopao,
+        gatling,
+        sou,
+        feijian,
+        baozha,
+        liuxing,
+        leiji,
+        gold2,
+        zhiliao,
     };
 };
 

@@ -620,7 +620,29 @@ void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* 
     }
 }
 
+// Effects move `speed` per step and take their life from distance / speed: one that cannot move
+// would never arrive.
+void CheckEffectSpeeds(const nlohmann::json& node, const std::string& path, Problems& problems) {
+    if (!node.is_object())
+        return;
+    if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
+        for (const nlohmann::json& component : *components) {
+            if (!component.is_object())
+                continue;
+            const auto speed = component.find("speed");
+            if (speed != component.end() && speed->is_number() && !(speed->get<double>() > 0.0))
+                problems.push_back("template " + Quoted(path) + ": the " +
+                                   Quoted(component.value("type", "")) + " has the speed " + speed->dump() +
+                                   "; an effect's speed must be above 0");
+        }
+    }
+    if (const auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children)
+            CheckEffectSpeeds(child, path, problems);
+}
+
 void CheckTemplates(const ContentIndex& index, Problems& problems) {
+    const std::string effectRoot = std::string(kTemplateRoot) + "effect/";
     for (const auto& [path, bytes] : index.resourceBytes) {
         if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json"))
             continue;
@@ -628,7 +650,10 @@ void CheckTemplates(const ContentIndex& index, Problems& problems) {
             engine::ObjectTemplate::Parse(bytes, path);
         } catch (const std::exception& error) {
             problems.push_back("template " + Quoted(path) + ": " + error.what());
+            continue;
         }
+        if (StartsWith(path, effectRoot))
+            CheckEffectSpeeds(nlohmann::json::parse(bytes, nullptr, false), path, problems);
     }
 }
 

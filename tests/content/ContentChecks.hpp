@@ -85,7 +85,8 @@ inline constexpr float kTowerBaseRadius = 1.8f;
 void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::Data::MapDatas* maps,
                          const ContentIndex& index, Problems& problems);
 
-// Every object template (".json" under "assets/gamelogic/res/prefab/") builds.
+// Every object template (".json" under "assets/gamelogic/res/prefab/") builds, and no component
+// of an effect template ("prefab/effect/") has a speed of 0 or less.
 void CheckTemplates(const ContentIndex& index, Problems& problems);
 
 // All of the above on an assets directory.

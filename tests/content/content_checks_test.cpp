@@ -102,6 +102,14 @@ const TableFault kTableFaults[] = {
          f.AddSource("ui/testui.json", R"({"name": "TestUI", "components": [{"type": "NoSuchComponent"}]})");
      },
      "template 'assets/gamelogic/res/prefab/ui/testui.json'"},
+    {"EffectTemplateThatCannotMove",
+     [](ContentFixture& f) {
+         GameLogic::RegisterGameComponents();
+         f.bundleList += "bundle effect\nassets/gamelogic/res/prefab/effect/arrow.json effect/arrow.json\n";
+         f.AddSource("effect/arrow.json", R"({"name": "arrow", "children": [{"name": "shot", "components": [
+             {"type": "BaseEffectGuangQiu", "speed": 0}]}]})");
+     },
+     "the 'BaseEffectGuangQiu' has the speed 0; an effect's speed must be above 0"},
     {"DefaultConfigWithoutAKeyTheCodeReads",
      [](ContentFixture& f) {
          f.defaultConfig =

@@ -46,9 +46,11 @@ inline std::string SourceFile(const std::string& relative) {
 constexpr std::int32_t kWalker = 1001;
 constexpr std::int32_t kHeavy = 1003;
 constexpr const char* kMonsterTemplate = "assets/gamelogic/res/prefab/monster/test.json";
-// A metal tower of the tables on a plain tower template: 20 a shot once a second, reach 6.
+// A metal tower of the tables on a plain tower template: 25 a shot once a second, reach 6;
+// two shots kill a walker.
 constexpr std::int32_t kTestTower = 10011;
 constexpr const char* kTowerTemplate = "assets/gamelogic/res/prefab/tower/10011.json";
+constexpr const char* kPlacedTowerTemplate = "assets/gamelogic/res/map/fuzhuta.json";
 constexpr const char* kShotTemplate = "assets/gamelogic/res/prefab/effect/guangjian.json";
 
 // A battle as the game builds it: the config holder with a monster table, the screens a battle
@@ -112,13 +114,18 @@ protected:
         GameLib::Data::TowerConfig tower;
         tower.set_Id(kTestTower);
         tower.set_Level(1);
-        tower.set_MinAttack(20);
-        tower.set_MaxAttack(20);
+        tower.set_MinAttack(25);
+        tower.set_MaxAttack(25);
         tower.set_AttackInterval(1.0f);
         tower.set_AttackRange(6.0f);
         tower.set_CostGold(70);
         tower.set_WuXing(1);
         configs.TowerConfigs().Set(kTestTower, tower);
+        // A map part that is a tower of the battle.
+        GameLib::Data::MapPartConfig placed;
+        placed.set_Key("fuzhuta");
+        placed.set_Path(kPlacedTowerTemplate);
+        configs.MapPartConfigs().Set("fuzhuta", placed);
         GameLib::Data::LanguageConfig tip;
         tip.set_Key("mapCannotPlay");
         tip.set_ZHCN("这张地图已损坏，无法进入");
@@ -154,6 +161,8 @@ protected:
                 "AttackStartPos": {"ref": "Muzzle"}, "FieldOfViewTransform": {"ref": "Range"}}],
                 "children": [{"name": "Muzzle", "transform": {"position": [0, 2, 0]}},
                              {"name": "Range", "active": false}]})"},
+            {kPlacedTowerTemplate,
+             R"({"name": "fuzhuta", "components": [{"type": "Tower", "id": 10011, "WuXingID": 1}]})"},
             {kShotTemplate,
              R"({"name": "shot", "components": [{"type": "BaseEffectGuangQiu", "speed": 0.5}]})"},
             // The scenery part "tree1" of the tables, tilted so that its kept x angle shows.
