@@ -14,7 +14,7 @@ namespace GameLogic::Map::Unit {
 // so a healthy soldier never keeps it from the monsters.
 class HolyWaterTower final : public Tower {
 public:
-    // The chance that a target choice looks for a soldier to heal first.
+    // A target choice looks for a soldier to heal first when its draw is above this: nine in ten.
     static constexpr float kHealChoice = 0.1f;
 
     // The current target is a soldier to heal.
