@@ -7,6 +7,8 @@
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectAddHp.hpp"
 #include "units/effects/EffectB1RobotFire.hpp"
+#include "units/effects/EffectBingZhui.hpp"
+#include "units/effects/EffectDodge.hpp"
 #include "units/effects/EffectFeiJian.hpp"
 #include "units/effects/EffectFeiLongHuoQiu.hpp"
 #include "units/effects/EffectFeiLongPenHuo.hpp"
@@ -18,7 +20,11 @@
 #include "units/effects/EffectLiuXing.hpp"
 #include "units/effects/EffectPaoDan.hpp"
 #include "units/effects/EffectPoison.hpp"
+#include "units/effects/EffectSamanSpeed.hpp"
+#include "units/effects/EffectShanDian.hpp"
+#include "units/effects/EffectSuoLian.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
+#include "units/effects/UnitVisualEffects.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/towers/Tower.hpp"
 #include "units/towers/TowerHolder.hpp"
@@ -103,6 +109,18 @@ void RegisterUnitComponents() {
     // Heals, markers and the visuals that follow a unit.
     ComponentRegistry::Register<EffectAddHp>("EffectAddHp");
     ComponentRegistry::Register<EffectGoldCoin>("EffectGoldCoin");
+    ComponentRegistry::Register<EffectMonsterrDebris>("EffectMonsterrDebris");
+    ComponentRegistry::Register<EffectBingZhui>("EffectBingZhui");
+    ComponentRegistry::Register<EffectDodge>("EffectDodge");
+    ComponentRegistry::Register<EffectShanDian>("EffectShanDian");
+    ComponentRegistry::Register<EffectSuoLian>("EffectSuoLian");
+    ComponentRegistry::Register<EffectSamanSpeed>("EffectSamanSpeed");
+    ComponentRegistry::Register<EffectBloodLoss>("EffectBloodLoss");
+    ComponentRegistry::Register<EffectThornsLoop>("EffectThornsLoop");
+    ComponentRegistry::Register<EffectReflectionDamage>("EffectReflectionDamage");
+    ComponentRegistry::Register<EffectBlackWaterTowerSkillA>("EffectBlackWaterTowerSkillA");
+    ComponentRegistry::Register<EffectIceTowerSkillA>("EffectIceTowerSkillA");
+    ComponentRegistry::Register<EffectVineTowerSkillA>("EffectVineTowerSkillA");
 }
 
 }  // namespace GameLogic::Map::Unit

@@ -13,6 +13,12 @@ void Buff::run() {
 
 void Buff::ResetEffect() {
     UndoChange();
+    _marker.Release();
+}
+
+void Buff::ShowMarker(std::string_view path) {
+    if (GameEntity* unit = target.Get())
+        _marker.Show(path, *unit);
 }
 
 void Buff::ApplyChange() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Ref.hpp"
+#include "units/buffs/BuffMarker.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -42,8 +44,8 @@ public:
     virtual void run();
     // One tick.
     virtual void UpdateEffect() {}
-    // Ends what the kind started; the base takes back the attribute change, so kinds that
-    // replace it call it.
+    // Ends what the kind started; the base takes back the attribute change and the marker, so
+    // kinds that replace it call it.
     virtual void ResetEffect();
     // Ends the buff once: ResetEffect, then it lets go of both units.
     void Finish();
@@ -56,14 +58,20 @@ public:
     void UndoChange();
     bool changeHeld() const { return _changeHeld; }
 
+    // The object of the marker shown on the unit, while there is one.
+    engine::GameObject* markerObject() const { return _marker.object(); }
+
 protected:
     Buff() = default;
+    // Shows the effect of `path` on the target while the buff runs; the buff's end gives it back.
+    void ShowMarker(std::string_view path);
     // The kind's change: make it and remember the difference made; take back that difference.
     virtual void applyChange() {}
     virtual void undoChange() {}
 
 private:
     bool _changeHeld = false;
+    BuffMarker _marker;
 };
 
 }  // namespace GameLogic::Map::Unit

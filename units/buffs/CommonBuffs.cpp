@@ -1,16 +1,33 @@
 #include "units/buffs/CommonBuffs.hpp"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/GameObject.hpp"
+#include "framework/assets/EffectPool.hpp"
+#include "game/effects/EffectManager.hpp"
 #include "units/base/GameEntity.hpp"
+#include "units/effects/EffectAddHp.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/effects/TakeFromPool.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void AddHealthOverTimeBuff::run() {
+    Buff::run();
+    ShowMarker(EffectPath::huixue);
+}
 
 void AddHealthOverTimeBuff::UpdateEffect() {
     GameEntity* t = target.Get();
     if (t == nullptr || t->isDead)
         return;
     t->set_hp(std::min(t->maxHp, t->hp() + addHp));
+}
+
+void AddManaOverTimeBuff::run() {
+    Buff::run();
+    ShowMarker(EffectPath::huilan);
 }
 
 void AddManaOverTimeBuff::UpdateEffect() {
@@ -25,12 +42,29 @@ void AddHealthOnceBuff::run() {
     GameEntity* t = target.Get();
     if (t == nullptr || t->isDead)
         return;
+    const std::string path(EffectPath::huixue);
+    if (engine::GameObject* object = TakeFromPool(path, t->transform().position())) {
+        if (auto* heal = object->GetComponent<EffectAddHp>()) {
+            heal->enemy = t;
+            heal->self = self;
+            heal->path = path;
+            heal->damage = addHp;
+            heal->damageType = GameEntity::kDamagePhysical;
+            heal->Play();
+            GameLogic::Control::EffectManager::addEffect(*heal);
+            return;
+        }
+        object->SetActive(false);
+        GameLib::GameEntity::EffectPool::release(path, *object);
+    }
+    // Without its sparkle the heal is still owed.
     t->set_hp(std::min(t->maxHp, t->hp() + addHp));
 }
 
 void AddAttackSpeedBuff::run() {
     Buff::run();
     ApplyChange();
+    ShowMarker(EffectPath::jiagongsu);
 }
 
 void AddAttackSpeedBuff::applyChange() {
@@ -48,6 +82,7 @@ void AddAttackSpeedBuff::undoChange() {
 void AddShieldBuff::run() {
     Buff::run();
     ApplyChange();
+    ShowMarker(EffectPath::dun);
 }
 
 void AddShieldBuff::applyChange() {
@@ -68,6 +103,7 @@ void AddShieldBuff::undoChange() {
 void AddAttackSpeedDebuff::run() {
     Buff::run();
     ApplyChange();
+    ShowMarker(EffectPath::jiangongsu);
 }
 
 void AddAttackSpeedDebuff::applyChange() {
@@ -82,6 +118,7 @@ void AddAttackSpeedDebuff::undoChange() {
 void SubDefenseDebuff::run() {
     Buff::run();
     ApplyChange();
+    ShowMarker(EffectPath::jianfangyu);
 }
 
 void SubDefenseDebuff::applyChange() {
@@ -99,6 +136,11 @@ void SubDefenseDebuff::undoChange() {
     target->magicDefense -= _magicDefenseChange;
 }
 
+void CorrosionDebuff::run() {
+    Buff::run();
+    ShowMarker(EffectPath::fushi);
+}
+
 void CorrosionDebuff::UpdateEffect() {
     GameEntity* t = target.Get();
     if (t == nullptr || t->isDead)
@@ -109,6 +151,7 @@ void CorrosionDebuff::UpdateEffect() {
 void SamanAddSpeedBuff::run() {
     Buff::run();
     ApplyChange();
+    ShowMarker(EffectPath::jiansudu);
 }
 
 void SamanAddSpeedBuff::applyChange() {

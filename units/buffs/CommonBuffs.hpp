@@ -10,8 +10,7 @@ namespace GameLogic::Map::Unit {
 // numbers below are what the change does to the values the unit has when it is made, and the
 // buff's end takes back the difference actually made, clamps included.
 //
-// Their visuals (heal, mana, shield and debuff markers) join when their effect templates do;
-// until then the buffs change the unit without a marker.
+// Each shows its marker on the unit while it runs (the heal once sends its healing sparkle).
 
 // Heals addHp at every tick, never above maxHp.
 class AddHealthOverTimeBuff final : public Buff {
@@ -19,6 +18,7 @@ public:
     static constexpr std::int32_t ID = 1000;
     double addHp = 0.0;
     std::int32_t GetId() const override { return ID; }
+    void run() override;
     void UpdateEffect() override;
 };
 
@@ -28,10 +28,12 @@ public:
     static constexpr std::int32_t ID = 1001;
     double addMp = 0.0;
     std::int32_t GetId() const override { return ID; }
+    void run() override;
     void UpdateEffect() override;
 };
 
-// Heals addHp once, when it starts; the heal reaches the unit at once.
+// Heals addHp once: its healing sparkle heals the unit when it ends (or at once, when the
+// content has no sparkle to send).
 class AddHealthOnceBuff final : public Buff {
 public:
     static constexpr std::int32_t ID = 1002;
@@ -112,6 +114,7 @@ public:
     static constexpr std::int32_t ID = 1008;
     double damage = 0.0;
     std::int32_t GetId() const override { return ID; }
+    void run() override;
     void UpdateEffect() override;
 };
 

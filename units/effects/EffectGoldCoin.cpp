@@ -11,7 +11,7 @@
 
 namespace GameLogic::Map::Unit {
 
-void EffectGoldCoin::Play() {
+void FlyingCoin::Play() {
     transform().SetPosition(startPos);
     distance = endPos - startPos;
     // A coin already at the counter, or one that cannot move, still ends: in its first step.
@@ -21,7 +21,7 @@ void EffectGoldCoin::Play() {
     isDispose = false;
 }
 
-void EffectGoldCoin::OnFrameUpdate() {
+void FlyingCoin::OnFrameUpdate() {
     if (!isRun)
         return;
     if (++currentFrame >= lifeFrameTime) {
@@ -39,7 +39,7 @@ void EffectGoldCoin::OnFrameUpdate() {
         transform().SetPosition(at + distance.normalized() * speed);
 }
 
-void EffectGoldCoin::Release() {
+void FlyingCoin::Release() {
     ReturnToPool(gameObject(), path, isDispose, isRun);
 }
 

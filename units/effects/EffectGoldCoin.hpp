@@ -9,10 +9,9 @@
 
 namespace GameLogic::Map::Unit {
 
-// The coin a killed monster drops: it flies from `startPos` to `endPos` (the world point under
-// the battle screen's gold counter, GameGlobalData::goldCoinPos) at `speed` per step and rings
-// one of the two coin sounds as it arrives. It only shows the gold; the level pays it.
-class EffectGoldCoin final : public engine::Behaviour, public IEffect {
+// A coin's flight: from `startPos` to `endPos` at `speed` per step, ringing one of the two coin
+// sounds as it arrives. It only shows the gold; the level pays it.
+class FlyingCoin : public engine::Behaviour, public IEffect {
 public:
     engine::Vector3 startPos;
     engine::Vector3 endPos;
@@ -26,20 +25,39 @@ public:
     void OnFrameUpdate() override;
     bool GetIsOver() const override { return !isRun; }
 
-    template <class Fields>
-    static void DeclareFields(Fields& fields) {
-        fields.Add("speed", &EffectGoldCoin::speed);
+protected:
+    FlyingCoin() = default;
+
+    template <class T, class Fields>
+    static void DeclareCoinFields(Fields& fields) {
+        fields.Add("speed", static_cast<float T::*>(&FlyingCoin::speed));
     }
 
-protected:
     void OnDestroy() override { isDispose = true; }
 
     bool isRun = false;
     std::int32_t currentFrame = 0;
     engine::Vector3 distance;
-
-private:
     bool isDispose = false;
+};
+
+// The coin a killed monster drops, flying to the world point under the battle screen's gold
+// counter (GameGlobalData::goldCoinPos).
+class EffectGoldCoin final : public FlyingCoin {
+public:
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareCoinFields<EffectGoldCoin>(fields);
+    }
+};
+
+// A monster's debris: the coin's twin in flight and sound, for templates that want it.
+class EffectMonsterrDebris final : public FlyingCoin {
+public:
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        DeclareCoinFields<EffectMonsterrDebris>(fields);
+    }
 };
 
 }  // namespace GameLogic::Map::Unit

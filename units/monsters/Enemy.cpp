@@ -11,10 +11,16 @@
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/SoundName.hpp"
 #include "game/data/TemplatePath.hpp"
+#include "game/effects/EffectManager.hpp"
 #include "game/level/Level.hpp"
+#include "units/effects/EffectDodge.hpp"
+#include "units/effects/EffectGoldCoin.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/effects/TakeFromPool.hpp"
 
 namespace GameLogic::Map::Unit {
 
+using GameLogic::Control::EffectManager;
 using GameLogic::Control::GameControl;
 using GameLogic::Data::BuffType;
 using GameLogic::Data::GameGlobalData;
@@ -204,6 +210,28 @@ std::int32_t Enemy::getDeadGold() const {
 void Enemy::PlayDeadSound() {
     GameControl::playSound(engine::Random::Global().value() > 0.5f ? GameLogic::Data::SoundName::dead1
                                                                    : GameLogic::Data::SoundName::dead2);
+    const engine::Vector3 at = transform().position();
+    engine::GameObject* object = TakeFromPool(EffectPath::goldCoins, at);
+    if (object == nullptr)
+        return;
+    if (auto* coin = object->GetComponent<EffectGoldCoin>()) {
+        coin->path = EffectPath::goldCoins;
+        coin->startPos = at;
+        coin->endPos = GameGlobalData::goldCoinPos;
+        coin->Play();
+        EffectManager::addEffect(*coin);
+    }
+}
+
+void Enemy::createDodgedEffect() {
+    engine::GameObject* object = TakeFromPool(EffectPath::shanbi, transform().position());
+    if (object == nullptr)
+        return;
+    if (auto* marker = object->GetComponent<EffectDodge>()) {
+        marker->path = EffectPath::shanbi;
+        marker->Play();
+        EffectManager::addEffect(*marker);
+    }
 }
 
 void Enemy::DestroySelf() {

@@ -42,6 +42,8 @@ public:
     void setPath(const std::vector<engine::Vector2>& path);
     // A soldier or the hero claims the monster: it fights `s`, walking straight at it first.
     virtual void Block(GameEntity& s);
+    // Shows the dodge marker over the monster.
+    virtual void createDodgedEffect();
     // Delivers one attack; the base is a melee hit.
     virtual void createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& target);
     // The gold the level pays when it drops the monster (and then calls DestroyObject, which
@@ -63,6 +65,8 @@ public:
     void SetWalk() override;
     void DestroySelf() override;
     void AttackTarget() override;
+    void dodgeDamage() override { createDodgedEffect(); }
+    // The death sound, and the coin that flies from the monster to the gold counter.
     void PlayDeadSound() override;
     void updateHp() override;
     void updateSpeed() override;
