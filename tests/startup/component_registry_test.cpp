@@ -92,6 +92,8 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"GameEntity", "the base of the battle units; templates name a unit's kind"},
     {"BaseEffect", "the base of the effects that count their life; templates name the kind"},
     {"ArcShell", "the base of the lobbed shells; templates name the kind"},
+    {"UnitVisualEffect", "the base of the visuals that stay on a unit; templates name the kind"},
+    {"FlyingCoin", "the base of the coin and the debris; templates name the kind"},
     {"AudioSource", "the sound manager makes its voices in code"},
     {"QuadRenderer", "made and driven by code; no template names it"},
     {"Loom", "the main-thread queue's object, made by code"},

@@ -50,6 +50,24 @@ protected:
         return world.CreateGameObject(path).AddComponent<T>();
     }
 
+    // Puts an object as the template at `path` would make it into the pool, for the code under
+    // test to take there: its component T.
+    template <class T>
+    T& Seed(const std::string& path) {
+        engine::GameObject& object = world.CreateGameObject(path);
+        T& component = object.AddComponent<T>();
+        object.SetActive(false);
+        GameLib::GameEntity::EffectPool::release(path, object);
+        return component;
+    }
+    // A marker's object: nothing but its looks.
+    engine::GameObject& Seed(const std::string& path) {
+        engine::GameObject& object = world.CreateGameObject(path);
+        object.SetActive(false);
+        GameLib::GameEntity::EffectPool::release(path, object);
+        return object;
+    }
+
     ProbeUnit& Tower(engine::Vector3 at = {0, 0, 0}, double hp = 100.0) {
         engine::GameObject& object = world.CreateGameObject("tower");
         object.transform().SetPosition(at);
