@@ -342,26 +342,42 @@ TEST_F(TowerLooksTest, EveryEffectFromTheSide) {
     for (const std::string_view path : GameLogic::Map::Unit::EffectPath::kChecked)
         files.push_back(kBundles / path.substr(std::string_view("assets/gamelogic/res/prefab/").size()));
     ASSERT_GE(files.size(), 20u);
-    constexpr int kColumns = 7;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto effect = Load(files[i], "effect/" + files[i].filename().string());
+    // Shells once in flight and once landed, their explosion shown.
+    struct Shown {
+        std::filesystem::path file;
+        bool landed;
+    };
+    std::vector<Shown> shown;
+    for (const auto& file : files)
+        shown.push_back({file, false});
+    for (const auto& file : files)
+        if (ReadText(file).find("\"Explosion\"") != std::string::npos)
+            shown.push_back({file, true});
+    constexpr int kColumns = 8;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto effect = Load(shown[i].file, "effect/" + shown[i].file.filename().string());
         engine::GameObject& made = effect->Instantiate(world);
-        const engine::Vector3 at{(static_cast<float>(i % kColumns) - 3.0f) * 4.2f, 1.2f,
-                                 (1.5f - static_cast<float>(i / kColumns)) * 4.6f};
+        const engine::Vector3 at{(static_cast<float>(i % kColumns) - 3.5f) * 3.8f, 1.2f,
+                                 (2.5f - static_cast<float>(i / kColumns)) * 4.0f};
         made.transform().SetPosition(at);
         // Shots fly across the picture, as they cross a battle.
         made.transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-        // Explosions and strikes show as they do once a shell lands.
-        if (engine::Transform* blast = made.transform().Find("Explosion"))
-            blast->gameObject().SetActive(true);
+        if (shown[i].landed) {
+            made.transform().SetPosition({at.x, 0.0f, at.z});
+            made.transform().Find("Explosion")->gameObject().SetActive(true);
+            for (const char* shell : {"Shell"})
+                if (engine::Transform* part = made.transform().Find(shell))
+                    part->gameObject().SetActive(false);
+        }
         for (engine::LineRenderer* line : made.GetComponentsInChildren<engine::LineRenderer>())
             if (line->useWorldSpace())
                 line->SetPositions(
-                    {at + engine::Vector3(-1.6f, 0.0f, 0.0f), at + engine::Vector3(1.6f, 0.0f, 0.0f)});
+                    {at + engine::Vector3(-1.5f, 0.0f, 0.0f), at + engine::Vector3(1.5f, 0.0f, 0.0f)});
     }
     Frames(12);
-    eye.transform().SetPosition({0.0f, 19.0f, -21.0f});
-    eye.transform().SetLocalEulerAngles({42.0f, 0.0f, 0.0f});
+    camera.SetFieldOfView(45.0f);
+    eye.transform().SetPosition({0.0f, 22.0f, -22.0f});
+    eye.transform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
     scene.Render(*backend);
     EXPECT_EQ(wx_test::ReadFrame(*backend).width, kWidth);
 #ifdef WX_TEST_OUTPUT_DIR
