@@ -13,6 +13,7 @@
 #include "screens/battle/SellTower.hpp"
 #include "screens/battle/TowerListItem.hpp"
 #include "units/towers/Tower.hpp"
+#include "units/towers/ArmyFlag.hpp"
 
 using GameLib::Event::EventCenter;
 using GameLogic::Control::GameControl;
@@ -106,9 +107,7 @@ void TowerUpgraderUI::fitWidth(int shownCount) {
 }
 
 void TowerUpgraderUI::flagFun() {
-    // The barracks' flag itself comes with the soldiers; until then the button shows where
-    // the tower reaches.
     if (Tower* shownTower = tower.Get())
-        shownTower->ShowAttackRangeView(true);
+        GameLogic::Map::Unit::ArmyFlag::PlaceFor(*shownTower);
     gameObject().SetActive(false);
 }
