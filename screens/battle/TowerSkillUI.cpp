@@ -5,8 +5,8 @@
 #include "screens/battle/SellTower.hpp"
 #include "screens/battle/TowerSkillItem.hpp"
 #include "units/skills/Skill.hpp"
-#include "units/towers/Tower.hpp"
 #include "units/towers/ArmyFlag.hpp"
+#include "units/towers/Tower.hpp"
 
 using GameLogic::Map::Unit::Tower;
 

@@ -12,8 +12,8 @@
 #include "game/level/Level.hpp"
 #include "screens/battle/SellTower.hpp"
 #include "screens/battle/TowerListItem.hpp"
-#include "units/towers/Tower.hpp"
 #include "units/towers/ArmyFlag.hpp"
+#include "units/towers/Tower.hpp"
 
 using GameLib::Event::EventCenter;
 using GameLogic::Control::GameControl;

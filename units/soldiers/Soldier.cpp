@@ -123,8 +123,8 @@ void Soldier::applyStats(const SoldierStats& stats) {
 
 void Soldier::launchHoming(std::string_view path, double damage, int damageType, GameEntity& aim) {
     TowerShots::LaunchHoming<BaseEffectGuangQiu>(
-        {.path = path, .from = TowerShots::StartOf(*this), .damage = damage, .damageType = damageType},
-        *this, aim);
+        {.path = path, .from = TowerShots::StartOf(*this), .damage = damage, .damageType = damageType}, *this,
+        aim);
 }
 
 void Soldier::updateSpeed() {

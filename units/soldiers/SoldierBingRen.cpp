@@ -7,8 +7,16 @@
 namespace GameLogic::Map::Unit {
 
 void SoldierBingRen::updateAttr() {
-    applyStats({.id = 1001, .element = 3, .hp = 100, .minAttack = 10, .maxAttack = 30, .attackInterval = 30,
-                .attackTime = 20, .attackRange = 6, .findTargetRange = 8, .damageType = kDamageMagic});
+    applyStats({.id = 1001,
+                .element = 3,
+                .hp = 100,
+                .minAttack = 10,
+                .maxAttack = 30,
+                .attackInterval = 30,
+                .attackTime = 20,
+                .attackRange = 6,
+                .findTargetRange = 8,
+                .damageType = kDamageMagic});
 }
 
 void SoldierBingRen::createAttackEffect(double damage, int damageType, GameEntity&, GameEntity& aim) {

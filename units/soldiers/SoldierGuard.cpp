@@ -17,8 +17,15 @@ void SoldierLifeTimer::OnUpdateFrame() {
 }
 
 void SoldierGuard::updateAttr() {
-    applyStats({.id = 1009, .element = 2, .hp = 100, .minAttack = 10, .maxAttack = 30, .attackInterval = 30,
-                .attackTime = 10, .attackRange = 2, .findTargetRange = 5});
+    applyStats({.id = 1009,
+                .element = 2,
+                .hp = 100,
+                .minAttack = 10,
+                .maxAttack = 30,
+                .attackInterval = 30,
+                .attackTime = 10,
+                .attackRange = 2,
+                .findTargetRange = 5});
 }
 
 void SoldierGuard::Init() {

@@ -16,8 +16,15 @@ constexpr std::int32_t kSkillTime = 20;
 }  // namespace
 
 void SoldierJinPuppet::updateAttr() {
-    applyStats({.id = 1002, .element = 1, .hp = 100, .minAttack = 10, .maxAttack = 30, .attackInterval = 24,
-                .attackTime = 4, .attackRange = 1, .findTargetRange = 8});
+    applyStats({.id = 1002,
+                .element = 1,
+                .hp = 100,
+                .minAttack = 10,
+                .maxAttack = 30,
+                .attackInterval = 24,
+                .attackTime = 4,
+                .attackRange = 1,
+                .findTargetRange = 8});
 }
 
 void SoldierJinPuppet::updateSkill() {
@@ -103,7 +110,8 @@ void SoldierJinPuppet::SkillToTarget() {
 }
 
 void SoldierJinPuppet::createSkillEffect(const std::shared_ptr<Skill>& s, GameEntity& self, GameEntity& aim) {
-    auto& shell = TowerShots::Take<EffectJinPuppetPaoDan>(EffectPath::jinPuppetPaoDan, TowerShots::StartOf(self));
+    auto& shell =
+        TowerShots::Take<EffectJinPuppetPaoDan>(EffectPath::jinPuppetPaoDan, TowerShots::StartOf(self));
     shell.enemy = &aim;
     shell.self = &self;
     shell.path = std::string(EffectPath::jinPuppetPaoDan);

@@ -10,9 +10,18 @@
 namespace GameLogic::Map::Unit {
 
 void SoldierShuShi::updateAttr() {
-    applyStats({.id = 1008, .element = 5, .hp = 120, .minAttack = 20, .maxAttack = 35, .magicDefense = 20,
-                .attackInterval = 45, .attackTime = 10, .attackRange = 8, .findTargetRange = 8,
-                .damageType = kDamageMagic, .findFly = true});
+    applyStats({.id = 1008,
+                .element = 5,
+                .hp = 120,
+                .minAttack = 20,
+                .maxAttack = 35,
+                .magicDefense = 20,
+                .attackInterval = 45,
+                .attackTime = 10,
+                .attackRange = 8,
+                .findTargetRange = 8,
+                .damageType = kDamageMagic,
+                .findFly = true});
 }
 
 GameEntity* SoldierShuShi::FindTarget() {

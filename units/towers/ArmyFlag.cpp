@@ -13,8 +13,8 @@ ArmyFlag& ArmyFlag::PlaceFor(Tower& t) {
     t.ShowAttackRangeView(true);
     ArmyFlag* flag = t.armyFlag.Get();
     if (flag == nullptr || flag->gameObject().IsDestroyPending()) {
-        flag = &GameLogic::Control::GameControl::CreateFromTemplate<ArmyFlag>("armyFlag",
-                                                                            GameLogic::Data::TemplatePath::soldierFlag);
+        flag = &GameLogic::Control::GameControl::CreateFromTemplate<ArmyFlag>(
+            "armyFlag", GameLogic::Data::TemplatePath::soldierFlag);
         t.armyFlag = flag;
     }
     flag->transform().SetPosition(t.rallyPoint);

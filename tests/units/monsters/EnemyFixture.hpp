@@ -62,7 +62,8 @@ protected:
         const std::filesystem::path bar =
             std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles/map/bar.json";
         std::vector<std::pair<std::string, std::string>> templates = Templates();
-        templates.emplace_back(std::string(GameLogic::Data::TemplatePath::bar), wx_test::ReadFile(bar.string()));
+        templates.emplace_back(std::string(GameLogic::Data::TemplatePath::bar),
+                               wx_test::ReadFile(bar.string()));
         SetContent(PBDataTest::Bytes(Tables()), PBDataTest::Bytes(PBDataTest::Maps({1})),
                    std::string(GameLogic::Data::PBData::kConfigTablesPath), templates);
         Register();

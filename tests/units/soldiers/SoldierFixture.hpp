@@ -23,7 +23,8 @@ namespace UnitTest {
 // tenth of a second (3 steps).
 inline GameLib::Data::Configs SoldierTables() {
     GameLib::Data::Configs configs = TowerTables();
-    for (const auto& [id, interval] : std::vector<std::pair<int, float>>{{10051, 1.0f}, {10052, 1.0f}, {10053, 0.1f}}) {
+    for (const auto& [id, interval] :
+         std::vector<std::pair<int, float>>{{10051, 1.0f}, {10052, 1.0f}, {10053, 0.1f}}) {
         GameLib::Data::TowerConfig tower;
         tower.set_Id(id);
         tower.set_Level(1);
@@ -51,7 +52,8 @@ protected:
                  {TemplatePath::soldierMofashi, "SoldierMoFaShi"},
                  {TemplatePath::soldierShengjianshi, "SoldierShengJianShi"},
                  {TemplatePath::soldierShushi, "SoldierShuShi"}})
-            templates.emplace_back(Lower(path), R"({"name": "soldier", "components": [{"type": "SoldierAnimation"},
+            templates.emplace_back(Lower(path),
+                                   R"({"name": "soldier", "components": [{"type": "SoldierAnimation"},
                 {"type": ")" + kind + R"("}]})");
         templates.emplace_back(Lower(TemplatePath::soldierFlag),
                                R"({"name": "flag", "components": [{"type": "ArmyFlag"}]})");

@@ -203,3 +203,54 @@ TEST_F(BarracksTest, DraggingTheFlagOverTheGroundThroughTheCameraMovesTheSoldier
 
 }  // namespace
 }  // namespace UnitTest
+
+namespace UnitTest {
+namespace {
+
+// A barracks on the road: its soldiers hold the first monsters that come and fight them, a
+// monster that no soldier holds walks on, the fallen are replaced and the flag moves the rest.
+TEST_F(BarracksTest, ABarracksOnTheRoadHoldsMonstersAndKeepsItsSoldiersAtTheFlag) {
+    using GameLogic::Map::Unit::Enemy;
+    TuTower& barracks = Barracks(10051, {5, 0, 0});
+    StepUnits(3);
+    world.FlushStarts();
+    ASSERT_EQ(LiveSoldiers(), 3u);
+    std::vector<Enemy*> held;
+    for (float x : {-10.0f, -11.0f, -12.0f})
+        held.push_back(&Spawn(1003, {{x, 0}, {40, 0}}));
+    Enemy& last = Spawn(1001, {{-13, 0}, {40, 0}});
+    for (Enemy* e : held)
+        level->AddEnemy(*e);
+    level->AddEnemy(last);
+    StepUnits(250);
+    for (Enemy* e : held) {
+        const auto* s = dynamic_cast<const Soldier*>(e->target.Get());
+        ASSERT_NE(s, nullptr) << "each of the first three is held by a soldier";
+        EXPECT_TRUE(s->_isBlock);
+        EXPECT_LT(e->transform().position().x, 9.0f);
+        EXPECT_LT(e->hp(), e->maxHp);
+    }
+    EXPECT_GT(last.transform().position().x, 10.0f) << "the fourth walks on";
+    EXPECT_EQ(last.target.Get(), nullptr);
+    bool wounded = false;
+    for (const auto& ref : barracks.Soldiers)
+        wounded = wounded || ref->hp() < ref->maxHp;
+    EXPECT_TRUE(wounded) << "the held monsters fight back";
+
+    barracks.Soldiers[0]->SetDamage(1e6, GameLogic::Map::Unit::GameEntity::kDamageTrue, 0);
+    EXPECT_EQ(LiveSoldiers(), 2u);
+    StepUnits(30);
+    EXPECT_EQ(LiveSoldiers(), 3u);
+
+    ArmyFlag& flag = ArmyFlag::PlaceFor(barracks);
+    flag.flagPos = flag.transform().position();
+    flag.transform().SetPosition({0, 0, -5});
+    ASSERT_TRUE(flag.Drop());
+    for (const auto& ref : barracks.Soldiers)
+        if (!ref->isDead) {
+            EXPECT_TRUE(Within(ref->transform().position(), {0, 0, -5}, 1.0f));
+        }
+}
+
+}  // namespace
+}  // namespace UnitTest
