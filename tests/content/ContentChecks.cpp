@@ -90,6 +90,8 @@ bool RowIds(const Configs& configs, std::string_view table, std::vector<std::int
         return collect(configs.TechnologyConfigs(), [](const auto& row) { return row.Id(); });
     if (table == "HeroConfigs")
         return collect(configs.HeroConfigs(), [](const auto& row) { return row.Id(); });
+    if (table == "SoldierConfigs")
+        return collect(configs.SoldierConfigs(), [](const auto& row) { return row.SoldierID(); });
     return false;
 }
 
