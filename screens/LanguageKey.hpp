@@ -135,7 +135,6 @@ struct LanguageKey final {
     static constexpr LanguageKeyFamily technologyDesc_{"technologyDesc_", "TechnologyConfigs"};
     static constexpr LanguageKeyFamily heroName{"heroName", "HeroConfigs"};
     static constexpr LanguageKeyFamily heroDesc{"heroDesc", "HeroConfigs"};
-    static constexpr LanguageKeyFamily soldierName_{"soldierName_", "SoldierConfigs"};
 
     static constexpr std::array kFamiliesChecked{
         monsterName_,    monsterDesc_,    towerName_, towerDesc_, skillName_,   skillDesc_,
