@@ -50,7 +50,23 @@ struct TemplatePath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
-        levelBtn, bar, towerholder, startPos, road, map1, skillrange,
+        levelBtn,
+        bar,
+        towerholder,
+        startPos,
+        road,
+        map1,
+        skillrange,
+        soldierBingren,
+        soldierJinkuilei,
+        soldierShuyao,
+        soldierZhanshi,
+        soldierYemanren,
+        soldierShengjianshi,
+        soldierMofashi,
+        soldierShushi,
+        soldierShouwei,
+        soldierFlag,
     };
 };
 

@@ -623,15 +623,6 @@ void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* 
     }
 }
 
-// The tower rows whose kind (and so whose template) is built later: the earth line's barracks,
-// which come with the soldiers. A kind's template removes its id here.
-constexpr std::array kTowerTemplatesToCome = {10051, 10052, 10053, 10054, 10055};
-
-bool TowerTemplateToCome(std::int32_t id) {
-    return std::find(kTowerTemplatesToCome.begin(), kTowerTemplatesToCome.end(), id) !=
-           kTowerTemplatesToCome.end();
-}
-
 // Whether the template's root carries a tower kind; the reason in `why` when it does not.
 bool CarriesATowerKind(const std::string& bytes, const std::string& path, std::string& why) {
     try {
@@ -670,12 +661,9 @@ void CheckTowerConfigs(const Configs& configs, const ContentIndex& index, Proble
                                  std::string(GameLogic::Data::TemplatePath::levelExtension);
         const std::string* bytes = index.Find(path);
         if (!bytes) {
-            if (!TowerTemplateToCome(key))
-                problems.push_back(where + ": no bundle holds its template " + Quoted(path));
+            problems.push_back(where + ": no bundle holds its template " + Quoted(path));
             continue;
         }
-        if (TowerTemplateToCome(key))
-            problems.push_back(where + ": its template is there now, so kTowerTemplatesToCome drops its id");
         std::string why;
         if (!CarriesATowerKind(*bytes, path, why))
             problems.push_back(where + ": the template " + Quoted(path) + ": " + why);

@@ -89,7 +89,7 @@ void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::D
 // low to high from 0, an attack interval of more than 2 logic steps (the attack cycle restarts
 // only past its hit), a reach above 0 and a price of 0 or more; and for each id the template
 // "tower/<id>" that a bundle holds and whose root carries a tower kind (Tower or one of its
-// kinds). The barracks (kTowerTemplatesToCome) may lack theirs until they exist.
+// kinds).
 void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
 
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds, and no component

@@ -285,7 +285,7 @@ const TableFault kTowerFaults[] = {
          f.AddSource("tower/10021.json", R"({"name": "tower10021", "components": [{"type": "Enemy"}]})");
      },
      "carries no tower kind"},
-    {"BarracksStillListedAsToCome",
+    {"BarracksWithoutTemplate",
      [](ContentFixture& f) {
          GameLib::Data::TowerConfig barracks = Archer(f);
          barracks.set_Id(10051);
@@ -293,11 +293,8 @@ const TableFault kTowerFaults[] = {
          f.configs.TowerConfigs().Set(10051, barracks);
          f.configs.LanguageConfigs().Set("towerName_10051", FullTextRow("towerName_10051"));
          f.configs.LanguageConfigs().Set("towerDesc_10051", FullTextRow("towerDesc_10051"));
-         f.AddSource("tower/10051.json", R"({"name": "tower10051", "components": [{"type": "ArrowTower"}]})");
-         f.bundleList +=
-             "bundle tower/10051\nassets/gamelogic/res/prefab/tower/10051.json tower/10051.json\n";
      },
-     "kTowerTemplatesToCome drops its id"},
+     "no bundle holds its template 'assets/gamelogic/res/prefab/tower/10051.json'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Towers, TowerFault, ::testing::ValuesIn(kTowerFaults),

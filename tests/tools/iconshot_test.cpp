@@ -96,4 +96,28 @@ TEST(IconShotTool, DrawsATowerOnAClearSquareWithTheModelInTheMiddle) {
     EXPECT_NE(missing.output.find("none.json"), std::string::npos) << missing.output;
 }
 
+// A tower that sells skills carries the skill sign over its model in a battle; its picture in the
+// build menu shows the tower alone, with no empty plate cut off at the top.
+TEST(IconShotTool, LeavesTheSkillSignOutOfATowersPicture) {
+    const std::filesystem::path out = std::filesystem::path(WX_TEST_OUTPUT_DIR) / "iconshot-sign";
+    std::filesystem::remove_all(out);
+    const std::string tower = std::string(WX_SOURCE_ROOT) + "/content/bundles/tower/10013.json";
+    const wx_test::ProcessRun run = wx_test::RunProcess(std::string(WX_ICONSHOT) + " --size 64 --out " +
+                                                        out.string() + " swords=" + tower);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    SDL_Surface* loaded = IMG_Load((out / "swords.png").string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
+    // The sign stands above the model's top, so the framing cuts it at the picture's top edge.
+    int topCovered = 0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < picture->w; ++x)
+            topCovered +=
+                static_cast<const std::uint8_t*>(picture->pixels)[y * picture->pitch + x * 4 + 3] > 0;
+    EXPECT_EQ(topCovered, 0);
+    SDL_FreeSurface(picture);
+}
+
 }  // namespace

@@ -37,6 +37,7 @@
 #include "engine/render/Renderer.hpp"
 #include "game/GameComponents.hpp"
 #include "tools/iconshot/IconShot.hpp"
+#include "units/towers/TowerSkillIcon.hpp"
 
 namespace {
 
@@ -120,13 +121,17 @@ private:
     SDL_GLContext context_ = nullptr;
 };
 
-// Only the model: no behaviour runs (a tower's logic wants a battle), no particle is drawn.
+// Only the model: no behaviour runs (a tower's logic wants a battle), no particle is drawn, and
+// no skill sign floats over a tower (it shows the battle's state, not the tower).
 void Still(engine::GameObject& object) {
     for (engine::ParticleSystem* particles : object.GetComponentsInChildren<engine::ParticleSystem>(true))
         particles->Stop(true);
     for (engine::Behaviour* behaviour : object.GetComponentsInChildren<engine::Behaviour>(true))
         if (!dynamic_cast<engine::Renderer*>(behaviour))
             behaviour->SetEnabled(false);
+    for (GameLogic::Map::Unit::TowerSkillIcon* sign :
+         object.GetComponentsInChildren<GameLogic::Map::Unit::TowerSkillIcon>(true))
+        sign->gameObject().SetActive(false);
 }
 
 engine::Bounds ModelBounds(const engine::GameObject& object) {

@@ -59,6 +59,11 @@ struct EffectPath final {
         "assets/gamelogic/res/prefab/effect/towerEffect/bingxuejianglin.json";
     static constexpr std::string_view tengmanchanrao =
         "assets/gamelogic/res/prefab/effect/towerEffect/tengmanchanrao.json";
+    // The fields of the flame and acid towers' skills.
+    static constexpr std::string_view lieyanjianglin =
+        "assets/gamelogic/res/prefab/effect/towerEffect/lieyanjianglin.json";
+    static constexpr std::string_view duyejianshe =
+        "assets/gamelogic/res/prefab/effect/towerEffect/duyejianshe.json";
 
     // The markers of the common buffs.
     static constexpr std::string_view dun = "assets/gamelogic/res/prefab/effect/dun.json";
@@ -70,13 +75,50 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 41> kChecked{
-        guangjian,     arrow,         jiguang,      paodan,        duyao,           zidan,           tuxi,
-        shuipao,       feijian,       fireLine,     bingci,        paodan1,         thorns,          daodan,
-        shuqiu,        huojiandan,    jiguanpaodan, feilonghuoqiu, feitingpaodan,   jinPuppetPaoDan, liuxing,
-        huixue,        huilan,        zixue,        shanbi,        goldCoins,       shandian,        suolian,
-        samanSpeed,    dun,           fushi,        jiagongsu,     jiangongsu,      jianfangyu,      jiansudu,
-        bingrenbingci, jingjizhihuan, renjia,       heishuifushi,  bingxuejianglin, tengmanchanrao};
+    static constexpr std::array<std::string_view, 44> kChecked{guangjian,
+                                                               arrow,
+                                                               jiguang,
+                                                               paodan,
+                                                               duyao,
+                                                               zidan,
+                                                               tuxi,
+                                                               shuipao,
+                                                               feijian,
+                                                               fireLine,
+                                                               bingci,
+                                                               paodan1,
+                                                               thorns,
+                                                               daodan,
+                                                               shuqiu,
+                                                               huojiandan,
+                                                               jiguanpaodan,
+                                                               feilonghuoqiu,
+                                                               feitingpaodan,
+                                                               jinPuppetPaoDan,
+                                                               feihua,
+                                                               liuxing,
+                                                               huixue,
+                                                               huilan,
+                                                               zixue,
+                                                               shanbi,
+                                                               goldCoins,
+                                                               shandian,
+                                                               suolian,
+                                                               samanSpeed,
+                                                               dun,
+                                                               fushi,
+                                                               jiagongsu,
+                                                               jiangongsu,
+                                                               jianfangyu,
+                                                               jiansudu,
+                                                               bingrenbingci,
+                                                               jingjizhihuan,
+                                                               renjia,
+                                                               heishuifushi,
+                                                               bingxuejianglin,
+                                                               tengmanchanrao,
+                                                               lieyanjianglin,
+                                                               duyejianshe};
 };
 
 }  // namespace GameLogic::Map::Unit
