@@ -48,12 +48,11 @@ std::shared_ptr<const engine::ObjectTemplate> Load(const std::filesystem::path& 
     return engine::ObjectTemplate::Parse(ReadText(file), name);
 }
 
-// Every shipped tower template by its id (the file name), in id order; the earth barracks, which
-// shoot nothing, are drawn with their soldiers.
+// Every shipped tower template by its id (the file name), in id order.
 std::map<int, std::shared_ptr<const engine::ObjectTemplate>> ShippedTowers() {
     std::map<int, std::shared_ptr<const engine::ObjectTemplate>> found;
     for (const auto& entry : std::filesystem::directory_iterator(kBundles / "tower")) {
-        if (entry.path().extension() != ".json" || entry.path().stem().string().rfind("1005", 0) == 0)
+        if (entry.path().extension() != ".json")
             continue;
         found[std::stoi(entry.path().stem().string())] =
             Load(entry.path(), "tower/" + entry.path().filename().string());
@@ -128,6 +127,12 @@ const std::vector<TowerLook>& ShippedLooks() {
         {10043, "MissileTower", {"rotationT", "missileAttackPos"}},
         {10044, "FlamesTower", {"rotationT"}},
         {10045, "GatlingTower", {"rotationT", "muzzleT"}},
+        // The barracks turn nothing and shoot nothing: their soldiers fight.
+        {10051, "TuTower", {}},
+        {10052, "TuTower", {}},
+        {10053, "BarbarianTower", {}},
+        {10054, "MagicianTower", {}},
+        {10055, "PaladinTower", {}},
         {10061, "BlackTower", {}},
         {10062, "WhiteTower", {}},
     };
@@ -146,7 +151,7 @@ nlohmann::json KindEntry(int id) {
 
 TEST_F(TowerLooksTest, EveryTowerCarriesItsKindWithItsPartsRangeDiscAndTapTarget) {
     const auto towers = ShippedTowers();
-    ASSERT_EQ(towers.size(), ShippedLooks().size()) << "every shipped id but the barracks, and no other";
+    ASSERT_EQ(towers.size(), ShippedLooks().size()) << "every shipped id, and no other";
     std::map<int, Extent> sizes;
     for (const TowerLook& look : ShippedLooks()) {
         SCOPED_TRACE(look.id);
@@ -209,7 +214,7 @@ TEST_F(TowerLooksTest, EveryTowerCarriesItsKindWithItsPartsRangeDiscAndTapTarget
     }
     // Each level of a line is bigger than the one before: level 2 over level 1, and every level 3
     // over level 2.
-    for (int line : {1, 2, 3, 4}) {
+    for (int line : {1, 2, 3, 4, 5}) {
         const int base = 10000 + line * 10;
         SCOPED_TRACE(base);
         EXPECT_GT(sizes[base + 2].height(), sizes[base + 1].height() * 1.1f)
@@ -249,8 +254,9 @@ TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
     engine::Camera& camera = eye.AddComponent<engine::Camera>();
 
     const auto towers = ShippedTowers();
-    ASSERT_EQ(towers.size(), 22u);
-    // One row per element line (metal, wood, water, fire, the lasers), levels from left to right.
+    ASSERT_EQ(towers.size(), 27u);
+    // One row per element line (metal, wood, water, fire, earth, the lasers), levels from left to
+    // right.
     std::map<int, std::vector<int>> rows;
     for (const auto& [id, tower] : towers)
         rows[id / 10 % 100].push_back(id);
@@ -260,7 +266,7 @@ TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
         for (const auto& [line, ids] : rows) {
             for (std::size_t i = 0; i < ids.size(); ++i) {
                 const engine::Vector3 at{(static_cast<float>(i) - 2.0f) * spacing, 0.0f,
-                                         (2.0f - static_cast<float>(row)) * rowSpacing};
+                                         (2.5f - static_cast<float>(row)) * rowSpacing};
                 engine::GameObject& base = holder->Instantiate(world);
                 base.transform().SetPosition(at);
                 engine::GameObject& tower = towers.at(ids[i])->Instantiate(world);
@@ -307,7 +313,7 @@ TEST_F(TowerLooksTest, EveryTowerOnItsBaseFromTheBattleCamera) {
         world.DestroyImmediate(*o);
     place(4.4f, 5.4f);
     camera.SetFieldOfView(40.0f);
-    eye.transform().SetPosition({0.0f, 27.0f, -27.0f});
+    eye.transform().SetPosition({0.0f, 31.0f, -31.0f});
     eye.transform().SetLocalEulerAngles({42.0f, 0.0f, 0.0f});
     shoot("tower_looks_closeup.png");
 }
