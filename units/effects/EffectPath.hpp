@@ -58,6 +58,11 @@ struct EffectPath final {
         "assets/gamelogic/res/prefab/effect/towerEffect/bingxuejianglin.json";
     static constexpr std::string_view tengmanchanrao =
         "assets/gamelogic/res/prefab/effect/towerEffect/tengmanchanrao.json";
+    // The fields of the flame and acid towers' skills.
+    static constexpr std::string_view lieyanjianglin =
+        "assets/gamelogic/res/prefab/effect/towerEffect/lieyanjianglin.json";
+    static constexpr std::string_view duyejianshe =
+        "assets/gamelogic/res/prefab/effect/towerEffect/duyejianshe.json";
 
     // The markers of the common buffs.
     static constexpr std::string_view dun = "assets/gamelogic/res/prefab/effect/dun.json";

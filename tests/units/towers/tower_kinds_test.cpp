@@ -621,9 +621,13 @@ TEST_F(TowerKindsTest, AGatlingShotGoesToItsSkillWhenItReleasesAndToTheBurstOthe
     EXPECT_EQ(skill->offered.size(), 2u);
     EXPECT_EQ(Launched(pooled).size(), 6u);
 
-    // A tower whose skills are rebuilt holds none until its skills are made again.
+    // A tower whose skills are rebuilt holds its own spray again, the one in its slot.
     gatling.updateSkill();
-    EXPECT_TRUE(gatling.skill.expired());
+    ASSERT_FALSE(gatling.skill.expired());
+    EXPECT_NE(gatling.skill.lock(), skill);
+    ASSERT_EQ(gatling.skills.list.size(), 1u);
+    EXPECT_EQ(dynamic_cast<GameLogic::Map::Unit::ShotReleasedSkill*>(gatling.skills.list[0].get()),
+              gatling.skill.lock().get());
 }
 
 TEST_F(TowerKindsTest, ASwordLeavesUprightAndItsHitRollsTheTowersShotUnlessTheTowerIsGone) {
