@@ -127,6 +127,7 @@ struct LanguageKey final {
     static constexpr LanguageKeyFamily monsterDesc_{"monsterDesc_", "MonsterConfigs"};
     static constexpr LanguageKeyFamily towerName_{"towerName_", "TowerConfigs"};
     static constexpr LanguageKeyFamily towerDesc_{"towerDesc_", "TowerConfigs"};
+    static constexpr LanguageKeyFamily soldierName_{"soldierName_", "SoldierConfigs"};
     static constexpr LanguageKeyFamily skillName_{"skillName_", "SkillConfigs"};
     static constexpr LanguageKeyFamily skillDesc_{"skillDesc_", "SkillConfigs"};
     static constexpr LanguageKeyFamily technologyName_{"technologyName_", "TechnologyConfigs"};

@@ -26,6 +26,8 @@
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/effects/UnitVisualEffects.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/soldiers/Soldier.hpp"
+#include "units/soldiers/SoldierAnimation.hpp"
 #include "units/towers/Tower.hpp"
 #include "units/towers/TowerHolder.hpp"
 #include "units/towers/TowerSkillIcon.hpp"
@@ -62,6 +64,9 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<Movement>("Movement");
     // The plain monster; its kinds join with the monster-kinds work.
     ComponentRegistry::Register<Enemy>("Enemy");
+    // The plain soldier and the soldiers' animation player with its skill state.
+    ComponentRegistry::Register<Soldier>("Soldier");
+    ComponentRegistry::Register<SoldierAnimation>("SoldierAnimation");
     // The plain tower, its base and its skill sign.
     ComponentRegistry::Register<Tower>("Tower");
     ComponentRegistry::Register<TowerHolder>("TowerHolder");

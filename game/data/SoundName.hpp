@@ -44,6 +44,8 @@ struct SoundName final {
     static constexpr std::string_view buildTower = "buildTower";
     static constexpr std::string_view upgradeTower = "upgradeTower";
     static constexpr std::string_view sellTower = "sellTower";
+    // A soldier sent away by the captain's call.
+    static constexpr std::string_view huo = "huo";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.

@@ -34,7 +34,21 @@ struct TemplatePath final {
     // are checked with the tower table, not here.
     static constexpr std::string_view towerFolder = "assets/gamelogic/res/prefab/tower/";
 
-    // Every path above; the content validator checks that a bundle holds each.
+    // "soldier/" + a name: the soldiers of the barracks, the tower skills and the summon-guards
+    // skill, and the rally flag the battle menus put down for a tower.
+    static constexpr std::string_view soldierBingren = "assets/gamelogic/res/prefab/soldier/bingren.json";
+    static constexpr std::string_view soldierJinkuilei = "assets/gamelogic/res/prefab/soldier/jinkuilei.json";
+    static constexpr std::string_view soldierShuyao = "assets/gamelogic/res/prefab/soldier/shuyao.json";
+    static constexpr std::string_view soldierZhanshi = "assets/gamelogic/res/prefab/soldier/zhanshi.json";
+    static constexpr std::string_view soldierYemanren = "assets/gamelogic/res/prefab/soldier/yemanren.json";
+    static constexpr std::string_view soldierShengjianshi =
+        "assets/gamelogic/res/prefab/soldier/shengjianshi.json";
+    static constexpr std::string_view soldierMofashi = "assets/gamelogic/res/prefab/soldier/mofashi.json";
+    static constexpr std::string_view soldierShushi = "assets/gamelogic/res/prefab/soldier/shushi.json";
+    static constexpr std::string_view soldierShouwei = "assets/gamelogic/res/prefab/soldier/shouwei.json";
+    static constexpr std::string_view soldierFlag = "assets/gamelogic/res/prefab/soldier/flag.json";
+
+    // Every path above whose template ships; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
         levelBtn, bar, towerholder, startPos, road, map1, skillrange,
     };

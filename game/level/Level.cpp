@@ -185,7 +185,8 @@ void Level::OnFrameUpdate() {
             wave->OnFrameUpdate();
     }
     stepTowers();
-    // Soldiers and the hero are stepped here once they exist.
+    stepSoldiers();
+    // The hero is stepped here once it exists.
     stepEnemies();
 }
 
@@ -275,6 +276,7 @@ void Level::Dispose() {
     TowerHolders.clear();
     selectTowerHolder = nullptr;
     disposeTowers();
+    disposeSoldiers();
     disposeEnemies();
     _currentActiveWaves.clear();
     GameLogic::Control::EffectManager::removeAll();

@@ -16,6 +16,7 @@ class PBData;
 }
 namespace GameLogic::Map::Unit {
 class Enemy;
+class Soldier;
 class Tower;
 class TowerHolder;
 class TowerTree;
@@ -48,6 +49,8 @@ public:
     std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>> Enemies;
     // The live towers, in filing order.
     std::vector<engine::Ref<GameLogic::Map::Unit::Tower>> Towers;
+    // The live soldiers of every maker (barracks, tower skills, the summon-guards skill).
+    std::vector<engine::Ref<GameLogic::Map::Unit::Soldier>> Soldiers;
     // The tower base the player tapped last; set and cleared by the bases.
     engine::Ref<GameLogic::Map::Unit::TowerHolder> selectTowerHolder;
     bool isFinish = false;
@@ -71,6 +74,9 @@ public:
     virtual void Dispose();
 
     void AddEnemy(GameLogic::Map::Unit::Enemy& e);
+    // Files a soldier; its makers keep it in their own lists too. A soldier filed during the
+    // towers' walk is stepped later in the same step.
+    void AddSolider(GameLogic::Map::Unit::Soldier& s);
     // Files a tower (tower list and index) and announces "towerNum_change", after which the
     // element links are laid out again.
     void AddTower(GameLogic::Map::Unit::Tower& t);
@@ -88,6 +94,7 @@ public:
 
     const std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>>& GetEnemies() const { return Enemies; }
     const std::vector<engine::Ref<GameLogic::Map::Unit::Tower>>& GetTowers() const { return Towers; }
+    const std::vector<engine::Ref<GameLogic::Map::Unit::Soldier>>& GetSoldiers() const { return Soldiers; }
     const std::vector<GameLogic::Map::Unit::Wave*>& getCurrentWave() const { return _currentActiveWaves; }
 
     template <class Fields>
@@ -111,8 +118,10 @@ private:
     void buildRoads(const GameLib::Data::MapData& map);
     void scheduleWaves();
     void stepTowers();
+    void stepSoldiers();
     void stepEnemies();
     void disposeTowers();
+    void disposeSoldiers();
     void disposeEnemies();
     void gameOver(bool won);
 

@@ -5,6 +5,7 @@
 #include "game/control/GameControl.hpp"
 #include "screens/LanguageKey.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/soldiers/Soldier.hpp"
 #include "units/towers/Tower.hpp"
 
 namespace {
@@ -32,6 +33,16 @@ void EntityInfoData::tower(const GameLogic::Map::Unit::Tower& t) {
     speed.clear();
     def.clear();
     magicDef.clear();
+    life.clear();
+}
+
+void EntityInfoData::soldier(const GameLogic::Map::Unit::Soldier& s) {
+    fillEntity(s, type_soldier,
+               GameLogic::Control::GameControl::getLang(LanguageKey::soldierName_.Key(s.id)));
+    atkRange.clear();
+    speed.clear();
+    def = std::to_string(s.defense);
+    magicDef = std::to_string(s.magicDefense);
     life.clear();
 }
 

@@ -6,6 +6,7 @@
 namespace GameLogic::Map::Unit {
 class Enemy;
 class GameEntity;
+class Soldier;
 class Tower;
 }  // namespace GameLogic::Map::Unit
 
@@ -41,6 +42,8 @@ public:
 
     // Fills the record from a tower: attack, interval and range.
     void tower(const GameLogic::Map::Unit::Tower& t);
+    // Fills the record from a soldier: hit points, attack, interval and both defences.
+    void soldier(const GameLogic::Map::Unit::Soldier& s);
     // Fills the record from a monster: everything but the range.
     void enemy(const GameLogic::Map::Unit::Enemy& e);
 

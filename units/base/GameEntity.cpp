@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Random.hpp"
@@ -78,6 +79,10 @@ void GameEntity::OnFrameUpdate() {
         return;
     if (_currentStateHandler)
         _currentStateHandler();
+}
+
+void GameEntity::AddStateHandler(std::int32_t state, std::function<void()> handler) {
+    _stateHandlers[state] = std::move(handler);
 }
 
 bool GameEntity::ChangeState(int state) {

@@ -161,6 +161,9 @@ protected:
     // Turns the unit to face along the ground part of `direction`; a direction without one
     // (zero or straight up or down) keeps the rotation.
     void FaceGround(const engine::Vector3& direction);
+    // A kind's own state beside idle, walk, attack and dead; its handler runs when
+    // ChangeState(state) has made it current. Kinds add theirs in Init.
+    void AddStateHandler(std::int32_t state, std::function<void()> handler);
 
     double _hp = 0.0;
     double _mp = 0.0;

@@ -5,6 +5,7 @@
 #include "units/base/GameEntity.hpp"
 #include "units/effects/HomingFlight.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/soldiers/Soldier.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -21,7 +22,15 @@ std::vector<GameEntity*> BattleEnemies() {
 }
 
 std::vector<GameEntity*> BattleSoldiers() {
-    return {};
+    std::vector<GameEntity*> units;
+    const GameLogic::Game::Level* level = GameLogic::Control::GameControl::currentLevel();
+    if (level == nullptr)
+        return units;
+    units.reserve(level->Soldiers.size());
+    for (const engine::Ref<Soldier>& soldier : level->Soldiers)
+        if (Soldier* unit = soldier.Get(); !IsGone(unit))
+            units.push_back(unit);
+    return units;
 }
 
 void Splash(const engine::Vector3& at, const std::vector<GameEntity*>& units, const GameEntity* spared,

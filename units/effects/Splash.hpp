@@ -11,8 +11,7 @@ class GameEntity;
 
 // The live monsters and the live soldiers of the running battle, taken at the moment of the
 // call: a splash walks this copy, so the hits it deals never disturb the level's own lists.
-// None without a running battle. The battle keeps no soldiers yet, so the soldiers' list is
-// empty until they join.
+// None without a running battle.
 std::vector<GameEntity*> BattleEnemies();
 std::vector<GameEntity*> BattleSoldiers();
 

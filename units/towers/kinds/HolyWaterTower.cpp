@@ -5,8 +5,10 @@
 #include "engine/core/Random.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/SoundName.hpp"
+#include "game/level/Level.hpp"
 #include "units/effects/EffectAddHp.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/soldiers/Soldier.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
@@ -43,9 +45,14 @@ GameEntity* HolyWaterTower::NearestWoundedSoldier(const std::vector<engine::Ref<
 }
 
 std::vector<engine::Ref<GameEntity>> HolyWaterTower::battleSoldiers() const {
-    // The level keeps no soldiers until they join the battle; the tower then heals from the
-    // level's soldier list.
-    return {};
+    std::vector<engine::Ref<GameEntity>> soldiers;
+    const GameLogic::Game::Level* level = currentLevel.Get();
+    if (level == nullptr)
+        return soldiers;
+    soldiers.reserve(level->Soldiers.size());
+    for (const engine::Ref<Soldier>& s : level->Soldiers)
+        soldiers.emplace_back(s.Get());
+    return soldiers;
 }
 
 GameEntity* HolyWaterTower::FindTarget() {
