@@ -32,6 +32,10 @@ inline void AddTowerSkillRows(GameLib::Data::Configs& configs) {
         const bool friends = id == 1016 || id == 1017 || id == 1020;
         const bool keeper = id == 1018 || id == 1022 || id == 1027;
         row.set_FindTargetType(friends ? 3 : keeper ? 1 : 2);
+        if (friends || keeper) {
+            row.set_MinAttack(0);
+            row.set_MaxAttack(0);
+        }
         row.set_FindTargetCount(friends ? 5 : 1);
         configs.SkillConfigs().Set(id, row);
     }
