@@ -17,7 +17,8 @@ namespace UnitTest {
 
 // A row for each tower skill (and the puppet's), shaped as the shipped ones: the skills on
 // friends find soldiers, the soldier keepers their own tower, the others the nearest monster;
-// 10 to 20 a hit, a cooldown base of 60 steps, three levels at 100 gold and up.
+// 10 to 20 a hit (nothing for those on friends and the keepers), a cooldown base of 60 steps,
+// three levels at 100 gold and up.
 inline void AddTowerSkillRows(GameLib::Data::Configs& configs) {
     for (std::int32_t id = 1013; id <= 1031; ++id) {
         GameLib::Data::SkillConfig row;

@@ -1,5 +1,10 @@
 #include "units/skills/tower/SoldierKeepingSkills.hpp"
 
+#include <exception>
+#include <set>
+#include <string>
+
+#include "engine/core/Log.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "game/level/Level.hpp"
@@ -15,6 +20,19 @@ namespace {
 
 // The soldiers stand within one unit of the rally point along the ground.
 constexpr float kSquare = 2.0f;
+
+// The soldier of `path`; none when the content cannot make it (logged once per path), so that
+// the battle goes on without it. The content validator is where a missing template is caught.
+Soldier* MakeSoldier(std::string_view path) {
+    try {
+        return &GameControl::CreateFromTemplate<Soldier>("soldier", path);
+    } catch (const std::exception& error) {
+        static std::set<std::string> logged;
+        if (logged.insert(std::string(path)).second)
+            engine::Log::Error("soldier left out: " + std::string(error.what()));
+        return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -34,7 +52,10 @@ void SoldierKeepingSkill::BeforeAttack() {
         return;
     for (std::int32_t round = 0; round < level && static_cast<std::int32_t>(Soldiers.size()) < level;
          ++round) {
-        Soldier& s = GameControl::CreateFromTemplate<Soldier>("soldier", soldierPath_);
+        Soldier* made = MakeSoldier(soldierPath_);
+        if (made == nullptr)
+            return;
+        Soldier& s = *made;
         s.currentLevel = running;
         s.t = keeper;
         s.transform().SetPosition(Soldier::randomPos(keeper->rallyPoint, kSquare, kSquare));
