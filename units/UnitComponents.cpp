@@ -28,6 +28,12 @@
 #include "units/monsters/Enemy.hpp"
 #include "units/soldiers/Soldier.hpp"
 #include "units/soldiers/SoldierAnimation.hpp"
+#include "units/soldiers/SoldierBingRen.hpp"
+#include "units/soldiers/SoldierGuard.hpp"
+#include "units/soldiers/SoldierJinPuppet.hpp"
+#include "units/soldiers/SoldierKinds.hpp"
+#include "units/soldiers/SoldierShuShi.hpp"
+#include "units/towers/ArmyFlag.hpp"
 #include "units/towers/Tower.hpp"
 #include "units/towers/TowerHolder.hpp"
 #include "units/towers/TowerSkillIcon.hpp"
@@ -49,6 +55,7 @@
 #include "units/towers/kinds/MusketeerTower.hpp"
 #include "units/towers/kinds/ReflectionDamageTower.hpp"
 #include "units/towers/kinds/ThornsTower.hpp"
+#include "units/towers/kinds/TuTower.hpp"
 #include "units/towers/kinds/VineTower.hpp"
 #include "units/towers/kinds/WhiteTower.hpp"
 #include "units/towers/kinds/WizardTower.hpp"
@@ -67,10 +74,23 @@ void RegisterUnitComponents() {
     // The plain soldier and the soldiers' animation player with its skill state.
     ComponentRegistry::Register<Soldier>("Soldier");
     ComponentRegistry::Register<SoldierAnimation>("SoldierAnimation");
+    // The soldier kinds, each the class its soldier template carries, and a guard's life timer.
+    ComponentRegistry::Register<SoldierBingRen>("SoldierBingRen");
+    ComponentRegistry::Register<SoldierJinPuppet>("SoldierJinPuppet");
+    ComponentRegistry::Register<SoldierShuYao>("SoldierShuYao");
+    ComponentRegistry::Register<SoldierZhanShi>("SoldierZhanShi");
+    ComponentRegistry::Register<SoldierYeManRen>("SoldierYeManRen");
+    ComponentRegistry::Register<SoldierShengJianShi>("SoldierShengJianShi");
+    ComponentRegistry::Register<SoldierMoFaShi>("SoldierMoFaShi");
+    ComponentRegistry::Register<SoldierShuShi>("SoldierShuShi");
+    ComponentRegistry::Register<SoldierGuard>("SoldierGuard");
+    ComponentRegistry::Register<SoldierLifeTimer>("SoldierLifeTimer");
     // The plain tower, its base and its skill sign.
     ComponentRegistry::Register<Tower>("Tower");
     ComponentRegistry::Register<TowerHolder>("TowerHolder");
     ComponentRegistry::Register<TowerSkillIcon>("TowerSkillIcon");
+    // The rally flag of the soldier-keeping towers.
+    ComponentRegistry::Register<ArmyFlag>("ArmyFlag");
     // The tower kinds, each the class its tower template carries; the beams' small laser turret.
     ComponentRegistry::Register<AcidTower>("AcidTower");
     ComponentRegistry::Register<ArrowTower>("ArrowTower");
@@ -93,6 +113,12 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<WhiteTower>("WhiteTower");
     ComponentRegistry::Register<WizardTower>("WizardTower");
     ComponentRegistry::Register<BeamSmall>("BeamSmall");
+    // The barracks family.
+    ComponentRegistry::Register<TuTower>("TuTower");
+    ComponentRegistry::Register<BarbarianTower>("BarbarianTower");
+    ComponentRegistry::Register<MagicianTower>("MagicianTower");
+    ComponentRegistry::Register<PaladinTower>("PaladinTower");
+    ComponentRegistry::Register<WarlockTower>("WarlockTower");
     // Projectiles.
     ComponentRegistry::Register<BaseEffectGuangQiu>("BaseEffectGuangQiu");
     ComponentRegistry::Register<EffectShuiPao>("EffectShuiPao");

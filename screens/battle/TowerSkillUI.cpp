@@ -5,6 +5,7 @@
 #include "screens/battle/SellTower.hpp"
 #include "screens/battle/TowerSkillItem.hpp"
 #include "units/skills/Skill.hpp"
+#include "units/towers/ArmyFlag.hpp"
 #include "units/towers/Tower.hpp"
 
 using GameLogic::Map::Unit::Tower;
@@ -46,8 +47,7 @@ void TowerSkillUI::setData(Tower& t) {
 }
 
 void TowerSkillUI::flagFun() {
-    // The flag itself comes with the soldiers; until then the button shows the tower's reach.
     if (Tower* shownTower = tower.Get())
-        shownTower->ShowAttackRangeView(true);
+        GameLogic::Map::Unit::ArmyFlag::PlaceFor(*shownTower);
     gameObject().SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "game/level/Level.hpp"
 #include "screens/battle/SellTower.hpp"
 #include "screens/battle/TowerListItem.hpp"
+#include "units/towers/ArmyFlag.hpp"
 #include "units/towers/Tower.hpp"
 
 using GameLib::Event::EventCenter;
@@ -106,9 +107,7 @@ void TowerUpgraderUI::fitWidth(int shownCount) {
 }
 
 void TowerUpgraderUI::flagFun() {
-    // The barracks' flag itself comes with the soldiers; until then the button shows where
-    // the tower reaches.
     if (Tower* shownTower = tower.Get())
-        shownTower->ShowAttackRangeView(true);
+        GameLogic::Map::Unit::ArmyFlag::PlaceFor(*shownTower);
     gameObject().SetActive(false);
 }

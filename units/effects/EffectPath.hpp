@@ -36,6 +36,7 @@ struct EffectPath final {
     static constexpr std::string_view feitingpaodan = "assets/gamelogic/res/prefab/effect/feitingpaodan.json";
     static constexpr std::string_view jinPuppetPaoDan =
         "assets/gamelogic/res/prefab/effect/jinPuppetPaoDan.json";
+    static constexpr std::string_view feihua = "assets/gamelogic/res/prefab/effect/towerEffect/feihua.json";
     static constexpr std::string_view liuxing = "assets/gamelogic/res/prefab/effect/liuxing.json";
 
     // Heals, markers, coins and the visuals that follow a unit.

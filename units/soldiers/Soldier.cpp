@@ -19,12 +19,14 @@
 #include "game/effects/EffectManager.hpp"
 #include "game/level/Level.hpp"
 #include "screens/battle/EntityInfoData.hpp"
+#include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectDodge.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/effects/TakeFromPool.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/skills/Skill.hpp"
 #include "units/soldiers/SoldierAnimation.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -98,6 +100,31 @@ void Soldier::updateAttr() {
     findTargetRange = 5.0f;
     WuXingID = engine::Random::Global().Range(1, 6);
     setCommon();
+}
+
+void Soldier::applyStats(const SoldierStats& stats) {
+    id = stats.id;
+    WuXingID = stats.element;
+    maxHp = stats.hp;
+    set_hp(stats.hp);
+    minAttack = stats.minAttack;
+    maxAttack = stats.maxAttack;
+    defense = stats.defense;
+    magicDefense = stats.magicDefense;
+    attackInterval = stats.attackInterval;
+    attackTime = stats.attackTime;
+    attackDodgeTime = stats.attackDodgeTime;
+    attackRange = stats.attackRange;
+    findTargetRange = stats.findTargetRange;
+    DamageType = stats.damageType;
+    findFly = stats.findFly;
+    setCommon();
+}
+
+void Soldier::launchHoming(std::string_view path, double damage, int damageType, GameEntity& aim) {
+    TowerShots::LaunchHoming<BaseEffectGuangQiu>(
+        {.path = path, .from = TowerShots::StartOf(*this), .damage = damage, .damageType = damageType}, *this,
+        aim);
 }
 
 void Soldier::updateSpeed() {

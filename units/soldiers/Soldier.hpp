@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Ref.hpp"
 #include "engine/math/Vector3.hpp"
@@ -17,6 +18,24 @@ class Level;
 namespace GameLogic::Map::Unit {
 
 class Tower;
+
+// The fixed numbers of a soldier kind (hp sets both hp and maxHp).
+struct SoldierStats {
+    std::int32_t id = 0;
+    std::int32_t element = 1;
+    double hp = 0.0;
+    double minAttack = 0.0;
+    double maxAttack = 0.0;
+    std::int32_t defense = 0;
+    std::int32_t magicDefense = 0;
+    std::int32_t attackInterval = 30;
+    std::int32_t attackTime = 10;
+    std::int32_t attackDodgeTime = 2;
+    float attackRange = 1.0f;
+    float findTargetRange = 5.0f;
+    std::int32_t damageType = 0;
+    bool findFly = false;
+};
 
 // The player's ground fighter. A maker (a barracks, a tower skill, the summon-guards skill)
 // creates it, sets currentLevel, places it and files it with Level::AddSolider; the level steps
@@ -103,6 +122,10 @@ protected:
     void endCycle();
     // Sets the numbers every kind shares: speed 0.05, body 0.5, no dodge, at rest.
     void setCommon();
+    // A kind's updateAttr: its own numbers, then the shared ones.
+    void applyStats(const SoldierStats& stats);
+    // The hit as a homing shot of `path` from the soldier's AttackStartPos.
+    void launchHoming(std::string_view path, double damage, int damageType, GameEntity& aim);
     // The level of the battle: the maker's, or the running one.
     GameLogic::Game::Level* battle() const;
 

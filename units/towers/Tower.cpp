@@ -8,6 +8,7 @@
 #include "data/config/PBData.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/core/World.hpp"
 #include "framework/events/EventCenter.hpp"
 #include "game/agents/Facing.hpp"
 #include "game/control/GameControl.hpp"
@@ -21,6 +22,7 @@
 #include "units/links/WuXingTransport.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/skills/Skill.hpp"
+#include "units/towers/ArmyFlag.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -255,7 +257,15 @@ void Tower::DestroySelf() {
         EventCenter::removeListener(GameLogicEventConst::status_change, *this, &Tower::statusChangeFun);
         listening_ = false;
     }
+    dropFlag();
     GameEntity::DestroySelf();
+}
+
+void Tower::dropFlag() {
+    // A flag left on the ground would move the rally point of a tower that is gone.
+    if (ArmyFlag* flag = armyFlag.Get(); flag != nullptr && !flag->gameObject().IsDestroyPending())
+        engine::Destroy(flag->gameObject());
+    armyFlag = nullptr;
 }
 
 void Tower::OnDestroy() {
@@ -263,6 +273,7 @@ void Tower::OnDestroy() {
         EventCenter::removeListener(GameLogicEventConst::status_change, *this, &Tower::statusChangeFun);
         listening_ = false;
     }
+    dropFlag();
     currentLevel = nullptr;
     GameEntity::OnDestroy();
 }

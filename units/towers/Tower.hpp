@@ -152,6 +152,8 @@ protected:
 
 private:
     [[noreturn]] static void missingEffect(std::string_view path);
+    // Takes the tower's rally flag away with it.
+    void dropFlag();
     bool listening_ = false;
 };
 

@@ -61,9 +61,11 @@ protected:
         GameLogic::RegisterGameComponents();
         const std::filesystem::path bar =
             std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles/map/bar.json";
+        std::vector<std::pair<std::string, std::string>> templates = Templates();
+        templates.emplace_back(std::string(GameLogic::Data::TemplatePath::bar),
+                               wx_test::ReadFile(bar.string()));
         SetContent(PBDataTest::Bytes(Tables()), PBDataTest::Bytes(PBDataTest::Maps({1})),
-                   std::string(GameLogic::Data::PBData::kConfigTablesPath),
-                   {{std::string(GameLogic::Data::TemplatePath::bar), wx_test::ReadFile(bar.string())}});
+                   std::string(GameLogic::Data::PBData::kConfigTablesPath), templates);
         Register();
         level = &world.CreateGameObject("level").AddComponent<GameLogic::Game::Level>();
         level->life = 20;
@@ -71,6 +73,9 @@ protected:
 
     // The config tables of the fixture's content; fixtures of other units add their rows.
     virtual GameLib::Data::Configs Tables() const { return MonsterTables(); }
+    // Object templates of the fixture's content besides the health bar (path, JSON), by their
+    // lower-case paths as the packer stores them.
+    virtual std::vector<std::pair<std::string, std::string>> Templates() const { return {}; }
 
     void TearDown() override {
         GameLogic::Control::GameControl::ResetForTests();
