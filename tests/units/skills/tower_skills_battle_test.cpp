@@ -3,19 +3,23 @@
 // then the skill seen acting on the first map's monsters.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/view/UIManager.hpp"
 #include "game/data/GameLogicEventConst.hpp"
+#include "game/data/TemplatePath.hpp"
 #include "screens/battle/BattleMainUI.hpp"
 #include "screens/battle/TowerSkillItem.hpp"
 #include "screens/battle/TowerSkillUI.hpp"
 #include "tests/game/level/PackedBattle.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/skills/Skill.hpp"
+#include "units/soldiers/Soldier.hpp"
 
 namespace LevelTest {
 namespace {
@@ -54,6 +58,25 @@ Sign OwnBuff(std::int32_t id) {
     return [id](GameLogic::Game::Level&, Tower& t) { return t.buffs.hasBuff(id); };
 }
 
+// The keeper's soldiers, as many as its top level, live beside the tower's rally point; none
+// (not looked at) while the content ships no such soldier.
+Sign Kept(std::string_view soldierPath, std::size_t count = 3) {
+    if (!GameLib::Assets::AssetBundleLoader::BundlePathOf(soldierPath))
+        return nullptr;
+    return [count](GameLogic::Game::Level& level, Tower& t) {
+        std::size_t kept = 0;
+        for (const auto& ref : level.Soldiers) {
+            const auto* s = ref.Get();
+            if (s == nullptr || s->isDead || s->t.Get() != &t)
+                continue;
+            const engine::Vector3 at = s->transform().position();
+            if (std::abs(at.x - t.rallyPoint.x) <= 1.2f && std::abs(at.z - t.rallyPoint.z) <= 1.2f)
+                ++kept;
+        }
+        return kept == count;
+    };
+}
+
 struct SkillTower {
     std::int32_t id;
     // One sign per skill, in slot order; none for a skill whose targets the first map lacks.
@@ -88,12 +111,14 @@ protected:
 };
 
 TEST_F(TowerSkillsBattle, EveryLevelOfEveryTowerSkillIsBoughtInTheMenuAndTheSkillActs) {
-    // The skills on friends (1016, 1017, 1020) and the soldier keepers (1018, 1022, 1027) need
-    // soldiers that the first map does not bring; their tests make them.
+    // The skills on friends (1016, 1017, 1020) need soldiers of their element beside them, which
+    // these battles do not bring; their tests make them.
     const std::vector<SkillTower> towers{
+        {10015, {Kept(GameLogic::Data::TemplatePath::soldierJinkuilei)}},
+        {10035, {Kept(GameLogic::Data::TemplatePath::soldierBingren)}},
         {10013, {Lent(EffectPath::feijian, 2), Lent(EffectPath::feijian, 2)}},
         {10023, {MonsterBuff(1019), nullptr}},
-        {10024, {StoppedMonster(), nullptr}},
+        {10024, {StoppedMonster(), Kept(GameLogic::Data::TemplatePath::soldierShuyao)}},
         {10025, {Lent(EffectPath::thorns), Lent(EffectPath::thorns)}},
         {10033, {MonsterBuff(1024)}},
         {10034, {MonsterBuff(1026)}},
