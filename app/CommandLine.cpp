@@ -9,6 +9,21 @@ bool ParseCount(const std::string& text, int& out) {
     return ec == std::errc() && end == text.data() + text.size() && out >= 0;
 }
 
+// "1920x1080", each side between 1 and 16384 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    int w = 0, h = 0;
+    if (!ParseCount(text.substr(0, x), w) || !ParseCount(text.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384)
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -26,6 +41,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             if (i + 1 >= args.size() || !ParseCount(args[i + 1], line.frames)) {
                 line.error = "--frames needs a whole number of frames, e.g. --frames 30";
+                return line;
+            }
+            ++i;
+        } else if (arg == "--window") {
+            if (i + 1 >= args.size() || !ParseSize(args[i + 1], line.width, line.height)) {
+                line.error = "--window needs a size in pixels, e.g. --window 1920x1080";
                 return line;
             }
             ++i;
@@ -63,6 +84,7 @@ const char* CommandLine::Usage() {
            "Options:\n"
            "  --headless          run without a window (for tests and simulations)\n"
            "  --frames N          stop after N frames\n"
+           "  --window WxH        open the window at W by H pixels (default 1280x720)\n"
            "  --screenshot FILE   write the last frame to FILE as a PNG (needs the window)\n"
            "  --data-dir DIR      keep saves and downloads in DIR\n"
            "                      (default: $XDG_DATA_HOME/wuxing-td or ~/.local/share/wuxing-td)\n"

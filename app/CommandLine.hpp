@@ -10,7 +10,9 @@ struct CommandLine {
     bool version = false;
     bool headless = false;
     bool verbose = false;
-    int frames = -1;          // -1: run until quit
+    int frames = -1;   // -1: run until quit
+    int width = 1280;  // the window's size (--window WxH)
+    int height = 720;
     std::string dataDir;      // empty: the default persistent-data directory
     std::string assetsDir;    // empty: the installed or build assets
     std::string screenshot;   // empty: none

@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
     }
     engine::DesktopOptions options;
     options.frames = line.frames;
+    options.width = line.width;
+    options.height = line.height;
     options.screenshotPath = line.screenshot;
     options.inputScriptPath = line.inputScript;
     engine::DesktopHost host(options);

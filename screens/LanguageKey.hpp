@@ -122,7 +122,8 @@ struct LanguageKey final {
         entityInfo_life,
     };
 
-    // Names and descriptions of monsters, towers, skills, technologies and heroes.
+    // Names and descriptions of monsters, towers, skills, technologies and heroes, and the
+    // soldiers' names.
     static constexpr LanguageKeyFamily monsterName_{"monsterName_", "MonsterConfigs"};
     static constexpr LanguageKeyFamily monsterDesc_{"monsterDesc_", "MonsterConfigs"};
     static constexpr LanguageKeyFamily towerName_{"towerName_", "TowerConfigs"};
@@ -136,8 +137,8 @@ struct LanguageKey final {
     static constexpr LanguageKeyFamily heroDesc{"heroDesc", "HeroConfigs"};
 
     static constexpr std::array kFamiliesChecked{
-        monsterName_, monsterDesc_,    towerName_,      towerDesc_, skillName_,
-        skillDesc_,   technologyName_, technologyDesc_, heroName,   heroDesc,
+        monsterName_,    monsterDesc_,    towerName_, towerDesc_, skillName_,   skillDesc_,
+        technologyName_, technologyDesc_, heroName,   heroDesc,   soldierName_,
     };
 
     // Rows of the shop and of its offers name their own texts.

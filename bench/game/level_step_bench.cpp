@@ -8,22 +8,6 @@ namespace {
 
 using GameLogic::Control::GameControl;
 
-// A road that winds back and forth across the field, long enough that no monster reaches the
-// castle during the measured steps: eight crossings of 70 units.
-GameLib::Data::Road WindingRoad(float z) {
-    GameLib::Data::Road road;
-    for (int lane = 0; lane < 3; ++lane) {
-        GameLib::Data::Waypoints& waypoints = road.Waypoints().emplace_back();
-        for (int k = 0; k <= 8; ++k)
-            waypoints.Points().push_back(
-                LevelTest::P(k % 2 == 0 ? -30.0f : 40.0f,
-                             z + static_cast<float>(k) * 0.5f + static_cast<float>(lane - 1) * 0.2f));
-    }
-    road.Curve().push_back(LevelTest::P(-30.0f, z));
-    road.Curve().push_back(LevelTest::P(40.0f, z));
-    return road;
-}
-
 // Steps measured per run: at 1.5 units a second a monster walks 300 units in them.
 constexpr int kSteps = 6000;
 
@@ -35,9 +19,9 @@ public:
         SetUp();
         GameLib::Data::MapData map = LevelTest::PlayableMap(1);
         map.Road().clear();
-        map.Road().push_back(WindingRoad(-18.0f));
-        map.Road().push_back(WindingRoad(-4.0f));
-        map.Road().push_back(WindingRoad(10.0f));
+        map.Road().push_back(LevelTest::WindingRoad(-18.0f, 8, 0.5f));
+        map.Road().push_back(LevelTest::WindingRoad(-4.0f, 8, 0.5f));
+        map.Road().push_back(LevelTest::WindingRoad(10.0f, 8, 0.5f));
         // Slow walkers so none reaches the castle while the bench runs.
         GameLib::Data::WaveConfig wave;
         wave.set_Delay(0);

@@ -18,6 +18,7 @@ namespace {
 using GameLib::GameEntity::EffectPool;
 using GameLogic::Control::GameControl;
 
+// Three winding roads with ten tower bases beside each.
 constexpr int kTowers = 30;
 // Crossings of 70 units each: at 1.5 units a second the monsters walk 2,250 units in the run.
 constexpr int kCrossings = 40;
@@ -26,22 +27,6 @@ constexpr int kSteps = 45000;
 constexpr int kMonsters = 200;
 // Enough for every monster to outlive the run: they must stay in range to be shot at.
 constexpr double kToughness = 1e12;
-
-// Three roads that wind back and forth across the field, long enough that no monster reaches the castle while
-// the bench runs, with ten tower bases beside each.
-GameLib::Data::Road WindingRoad(float z) {
-    GameLib::Data::Road road;
-    for (int lane = 0; lane < 3; ++lane) {
-        GameLib::Data::Waypoints& waypoints = road.Waypoints().emplace_back();
-        for (int k = 0; k <= kCrossings; ++k)
-            waypoints.Points().push_back(
-                LevelTest::P(k % 2 == 0 ? -30.0f : 40.0f,
-                             z + static_cast<float>(k) * 0.1f + static_cast<float>(lane - 1) * 0.2f));
-    }
-    road.Curve().push_back(LevelTest::P(-30.0f, z));
-    road.Curve().push_back(LevelTest::P(40.0f, z));
-    return road;
-}
 
 class TowerBattle final : public LevelTest::BattleFixture {
 public:
@@ -53,7 +38,7 @@ public:
         map.Road().clear();
         map.TowerPos().clear();
         for (const float z : {-18.0f, -4.0f, 10.0f}) {
-            map.Road().push_back(WindingRoad(z));
+            map.Road().push_back(LevelTest::WindingRoad(z, kCrossings, 0.1f));
             for (int k = 0; k < kTowers / 3; ++k)
                 map.TowerPos().push_back(LevelTest::P(-25.0f + 6.5f * static_cast<float>(k), z + 3.0f));
         }

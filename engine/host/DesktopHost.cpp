@@ -94,8 +94,8 @@ int DesktopHost::Run(Game& game) {
     {
         std::unique_ptr<HostServices> services;
         try {
-            services = std::make_unique<HostServices>(
-                HostServices::Options{options_.inputScriptPath, options_.inputScriptPath.empty(), true});
+            services = std::make_unique<HostServices>(HostServices::Options{
+                options_.inputScriptPath, options_.inputScriptPath.empty(), true, true});
         } catch (const std::exception& e) {
             ShowStartupFailure(e.what());
             return 1;
@@ -106,7 +106,8 @@ int DesktopHost::Run(Game& game) {
             return 1;
         }
         Log::Debug(fmt::format("rendering with {}", backend->rendererName()));
-        backend->SetPreserveFrames(!options_.screenshotPath.empty());
+        // A script may ask for any frame, so frames are kept whenever one plays.
+        backend->SetPreserveFrames(!options_.screenshotPath.empty() || !options_.inputScriptPath.empty());
 
         // The render scene outlives the world, so renderers leave it as the world is torn down.
         RenderScene scene;
@@ -148,6 +149,12 @@ int DesktopHost::Run(Game& game) {
             world.Frame(static_cast<float>(now - last));
             last = now;
             scene.Render(*backend);
+            for (const std::string& file : services->TakeScreenshotRequests()) {
+                if (SaveScreenshot(*backend, file))
+                    Log::Debug("wrote frame " + std::to_string(frame + 1) + " to " + file);
+                else
+                    services->ScreenshotFailed(file);
+            }
             SDL_GL_SwapWindow(win.window);
             // The back key (Escape): the game has seen it this frame, then the run ends.
             if (services->QuitAsked())

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/Audio.hpp"
 #include "engine/audio/SdlMixerBackend.hpp"
@@ -27,6 +29,15 @@ HostServices::HostServices(const Options& options) {
         }
         script_->SetQuitHandler(RequestQuit);
         script_->SetFailureHandler(FailRun);
+        if (options.screenshots)
+            script_->SetScreenshotHandler([this](const std::string& file) -> std::optional<std::string> {
+                screenshotRequests_.push_back(file);
+                return std::nullopt;
+            });
+        else
+            script_->SetScreenshotHandler([](const std::string&) -> std::optional<std::string> {
+                return "screenshots need the window, not --headless";
+            });
         Input::SetSource(script_.get());
     } else if (options.deviceInput) {
         device_ = std::make_unique<SdlInputSource>();
@@ -64,6 +75,14 @@ void HostServices::BeginFrame(double nowSeconds) {
 
 bool HostServices::QuitAsked() const {
     return Input::GetKeyDown(Key::Escape) || (script_ && script_->quitRequested());
+}
+
+std::vector<std::string> HostServices::TakeScreenshotRequests() {
+    return std::exchange(screenshotRequests_, {});
+}
+
+void HostServices::ScreenshotFailed(const std::string& file) {
+    FailRun("input script: the screenshot \"" + file + "\" could not be written");
 }
 
 void HostServices::EndScript() {

@@ -232,10 +232,14 @@ void ParseAction(LineParser& p, InputScriptStep& step) {
         ParseExpect(p, step);
     } else if (action == "quit") {
         step.quit = true;
+    } else if (action == "screenshot") {
+        step.screenshot = p.Quoted("the file for the screenshot");
+        if (step.screenshot.empty())
+            p.Fail("the file for the screenshot is empty");
     } else {
         p.Fail(
             fmt::format("unknown action {}; use move, down, up, tap, drag, wheel, key, keydown, keyup, "
-                        "text, touch, expect or quit",
+                        "text, touch, expect, screenshot or quit",
                         Quote(action)));
     }
     p.ExpectEnd();

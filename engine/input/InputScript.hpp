@@ -39,6 +39,8 @@ namespace engine {
 //     touch down|move|up|cancel FINGER AT
 //     expect NAME within N         the game reports NAME (Input::Signal) in this frame or one of
 //                                  the N after it; otherwise the run fails, naming the step
+//     screenshot "FILE"            the host writes this frame, once drawn, to FILE as a PNG
+//                                  (the window only: a headless run fails the step)
 //     quit                         asks the host to end the run after this frame
 // A line may also be a bare "expect NAME within N": the moment must come by the end of frame N,
 // counting what was reported before the first frame.
@@ -97,6 +99,7 @@ struct InputScriptStep final {
     std::vector<ScriptPoint> points;
     std::vector<Timed> events;
     bool quit = false;
+    std::string screenshot;  // "screenshot FILE": where this frame goes
     // "expect NAME within N": the moment that must come, and in how many frames.
     std::string expected;
     int within = 0;

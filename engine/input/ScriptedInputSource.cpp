@@ -48,6 +48,10 @@ void ScriptedInputSource::Schedule(std::size_t stepIndex, std::int64_t frame) {
         timeline_.emplace(frame, Entry{stepIndex, EntryKind::Expect, -1});
         ++unplayed_[stepIndex];
     }
+    if (!step.screenshot.empty()) {
+        timeline_.emplace(frame, Entry{stepIndex, EntryKind::Screenshot, -1});
+        ++unplayed_[stepIndex];
+    }
 }
 
 void ScriptedInputSource::Signal(std::string_view name) {
@@ -111,6 +115,14 @@ void ScriptedInputSource::Play(const Entry& entry, int frame) {
             if (quitHandler_)
                 quitHandler_();
             return;
+        case EntryKind::Screenshot: {
+            const std::optional<std::string> problem =
+                screenshotHandler_ ? screenshotHandler_(step.screenshot)
+                                   : std::optional<std::string>("nothing here takes screenshots");
+            if (problem)
+                Fail(entry.step, *problem);
+            return;
+        }
         case EntryKind::Expect:
             ++unplayed_[entry.step];
             expectations_.push_back(

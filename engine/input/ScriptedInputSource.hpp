@@ -33,6 +33,8 @@ class ScriptedInputSource final : public InputSource {
 public:
     using TargetResolver = std::function<ScriptTarget(const ObjectPath& path)>;
     using FailureHandler = std::function<void(std::string message)>;
+    // Takes note of a "screenshot FILE" step in its frame; returns why it cannot, if it cannot.
+    using ScreenshotHandler = std::function<std::optional<std::string>(const std::string& file)>;
 
     explicit ScriptedInputSource(InputScript script);
     // Throws InputScriptError when the file cannot be read or a line is wrong.
@@ -45,6 +47,8 @@ public:
     void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
     bool quitRequested() const { return quitRequested_; }
     void SetTargetResolver(TargetResolver resolver) { resolver_ = std::move(resolver); }
+    // Without one, a "screenshot" step fails.
+    void SetScreenshotHandler(ScreenshotHandler handler) { screenshotHandler_ = std::move(handler); }
     // Called once, with "input script FILE:LINE (the step): what went wrong". Without one, the
     // failure is only kept (failure()).
     void SetFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
@@ -65,7 +69,7 @@ protected:
     void OnBeginFrame(int frame) override;
 
 private:
-    enum class EntryKind { Event, Quit, Expect };
+    enum class EntryKind { Event, Quit, Expect, Screenshot };
     struct Entry {
         std::size_t step;
         EntryKind kind;
@@ -95,6 +99,7 @@ private:
     std::map<std::string, int, std::less<>> signalCounts_;
     std::function<void()> quitHandler_;
     TargetResolver resolver_;
+    ScreenshotHandler screenshotHandler_;
     FailureHandler failureHandler_;
     std::optional<std::string> failure_;
     bool quitRequested_ = false;

@@ -44,7 +44,7 @@ struct SoundName final {
     static constexpr std::string_view buildTower = "buildTower";
     static constexpr std::string_view upgradeTower = "upgradeTower";
     static constexpr std::string_view sellTower = "sellTower";
-    // A soldier sent away by the captain's call.
+    // Soldiers called to the captain: they vanish and land beside him.
     static constexpr std::string_view huo = "huo";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
@@ -75,6 +75,7 @@ struct SoundName final {
         buildTower,
         upgradeTower,
         sellTower,
+        huo,
     };
 };
 

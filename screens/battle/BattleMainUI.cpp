@@ -114,6 +114,9 @@ void BattleMainUI::showTowerMenu(std::string_view, const GameLib::Event::EventDa
         Hide(menu);
         return;
     }
+    // One tower menu at a time: the tower's menus close when a base is tapped.
+    Hide(towerUpgrader.Get());
+    Hide(towerSkill.Get());
     menu->gameObject().SetActive(true);
     if (auto* rect = menu->gameObject().GetComponent<engine::RectTransform>())
         placeMenu(*rect, base->transform().position());
@@ -129,6 +132,7 @@ void BattleMainUI::showTowerUpgrader(std::string_view, const GameLib::Event::Eve
         Hide(menu);
         return;
     }
+    Hide(towerMenu.Get());
     menu->gameObject().SetActive(true);
     menu->setData(*tower);
     if (!menu->gameObject().activeSelf())

@@ -27,6 +27,7 @@
 #include "screens/editor/CurveMeshBuilder.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/towers/Tower.hpp"
 
 namespace ContentCheck {
 namespace {
@@ -89,6 +90,8 @@ bool RowIds(const Configs& configs, std::string_view table, std::vector<std::int
         return collect(configs.TechnologyConfigs(), [](const auto& row) { return row.Id(); });
     if (table == "HeroConfigs")
         return collect(configs.HeroConfigs(), [](const auto& row) { return row.Id(); });
+    if (table == "SoldierConfigs")
+        return collect(configs.SoldierConfigs(), [](const auto& row) { return row.SoldierID(); });
     return false;
 }
 
@@ -620,6 +623,65 @@ void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* 
     }
 }
 
+// The tower rows whose kind (and so whose template) is built later: the earth line's barracks,
+// which come with the soldiers. A kind's template removes its id here.
+constexpr std::array kTowerTemplatesToCome = {10051, 10052, 10053, 10054, 10055};
+
+bool TowerTemplateToCome(std::int32_t id) {
+    return std::find(kTowerTemplatesToCome.begin(), kTowerTemplatesToCome.end(), id) !=
+           kTowerTemplatesToCome.end();
+}
+
+// Whether the template's root carries a tower kind; the reason in `why` when it does not.
+bool CarriesATowerKind(const std::string& bytes, const std::string& path, std::string& why) {
+    try {
+        const auto tower = engine::ObjectTemplate::Parse(bytes, path);
+        engine::ManualClock clock;
+        engine::World world{clock};
+        if (tower->Instantiate(world).GetComponent<GameLogic::Map::Unit::Tower>())
+            return true;
+        why = "its root carries no tower kind (Tower or one of its kinds)";
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    return false;
+}
+
+void CheckTowerConfigs(const Configs& configs, const ContentIndex& index, Problems& problems) {
+    for (const auto& [key, row] : configs.TowerConfigs()) {
+        const std::string where = "TowerConfigs[" + std::to_string(key) + "]";
+        if (row.Id() != key)
+            problems.push_back(where + ": its Id " + std::to_string(row.Id()) + " differs from the map key");
+        if (row.WuXing() < 1 || row.WuXing() > 5)
+            problems.push_back(where + ": WuXing must be an element from 1 to 5");
+        if (row.Level() < 1 || row.Level() > 3)
+            problems.push_back(where + ": Level must be a tower level from 1 to 3");
+        if (row.MinAttack() < 0 || row.MinAttack() > row.MaxAttack())
+            problems.push_back(where + ": MinAttack must lie from 0 to MaxAttack");
+        const double steps = std::nearbyint(static_cast<double>(row.AttackInterval()) * 30.0);
+        if (!std::isfinite(row.AttackInterval()) || steps <= 2.0)
+            problems.push_back(where + ": AttackInterval must be more than 2 logic steps (1/15 s)");
+        if (!std::isfinite(row.AttackRange()) || row.AttackRange() <= 0.0f)
+            problems.push_back(where + ": AttackRange must be above 0");
+        if (row.CostGold() < 0)
+            problems.push_back(where + ": CostGold must be 0 or more");
+        const std::string path = std::string(GameLogic::Data::TemplatePath::towerFolder) +
+                                 std::to_string(key) +
+                                 std::string(GameLogic::Data::TemplatePath::levelExtension);
+        const std::string* bytes = index.Find(path);
+        if (!bytes) {
+            if (!TowerTemplateToCome(key))
+                problems.push_back(where + ": no bundle holds its template " + Quoted(path));
+            continue;
+        }
+        if (TowerTemplateToCome(key))
+            problems.push_back(where + ": its template is there now, so kTowerTemplatesToCome drops its id");
+        std::string why;
+        if (!CarriesATowerKind(*bytes, path, why))
+            problems.push_back(where + ": the template " + Quoted(path) + ": " + why);
+    }
+}
+
 // Effects move `speed` per step and take their life from distance / speed: one that cannot move
 // would never arrive.
 void CheckEffectSpeeds(const nlohmann::json& node, const std::string& path, Problems& problems) {
@@ -676,6 +738,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckUniqueConfigKeys(*configBytes, problems);
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
+    CheckTowerConfigs(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
     if (!mapBytes)
         CheckMonsterConfigs(configs, nullptr, index, problems);

@@ -85,6 +85,13 @@ inline constexpr float kTowerBaseRadius = 1.8f;
 void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::Data::MapDatas* maps,
                          const ContentIndex& index, Problems& problems);
 
+// The tower rows: Id equal to the key, an element 1 to 5, a tower level 1 to 3, an attack range
+// low to high from 0, an attack interval of more than 2 logic steps (the attack cycle restarts
+// only past its hit), a reach above 0 and a price of 0 or more; and for each id the template
+// "tower/<id>" that a bundle holds and whose root carries a tower kind (Tower or one of its
+// kinds). The barracks (kTowerTemplatesToCome) may lack theirs until they exist.
+void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
+
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds, and no component
 // of an effect template ("prefab/effect/") has a speed of 0 or less.
 void CheckTemplates(const ContentIndex& index, Problems& problems);

@@ -219,6 +219,90 @@ const TableFault kMonsterFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Monsters, MonsterFault, ::testing::ValuesIn(kMonsterFaults),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A fixture with one tower: its row, its two texts and its template in a bundle.
+constexpr const char* kTowerPath = "assets/gamelogic/res/prefab/tower/10021.json";
+
+void AddTower(ContentFixture& f) {
+    GameLogic::RegisterGameComponents();
+    GameLib::Data::TowerConfig tower;
+    tower.set_Id(10021);
+    tower.set_Level(1);
+    tower.set_WuXing(2);
+    tower.set_MinAttack(5);
+    tower.set_MaxAttack(8);
+    tower.set_AttackInterval(0.5f);
+    tower.set_AttackRange(9.5f);
+    tower.set_CostGold(80);
+    f.configs.TowerConfigs().Set(10021, tower);
+    f.configs.LanguageConfigs().Set("towerName_10021", FullTextRow("towerName_10021"));
+    f.configs.LanguageConfigs().Set("towerDesc_10021", FullTextRow("towerDesc_10021"));
+    f.AddSource("tower/10021.json", R"({"name": "tower10021", "components": [{"type": "ArrowTower"}]})");
+    f.bundleList += "bundle tower/10021\n" + std::string(kTowerPath) + " tower/10021.json\n";
+}
+
+GameLib::Data::TowerConfig& Archer(ContentFixture& f) {
+    return f.configs.TowerConfigs().at(10021);
+}
+
+TEST(ContentChecks, ATowerWithItsRowTextsAndTemplateHasNoProblem) {
+    ContentFixture fixture;
+    AddTower(fixture);
+    for (const std::string& problem : fixture.PackAndValidate())
+        ADD_FAILURE() << problem;
+}
+
+class TowerFault : public ::testing::TestWithParam<TableFault> {};
+
+TEST_P(TowerFault, IsReported) {
+    ContentFixture fixture;
+    AddTower(fixture);
+    GetParam().change(fixture);
+    EXPECT_TRUE(Mentions(fixture.PackAndValidate(), GetParam().expected));
+}
+
+const TableFault kTowerFaults[] = {
+    {"IdUnlikeKey", [](ContentFixture& f) { Archer(f).set_Id(10022); },
+     "its Id 10022 differs from the map key"},
+    {"NoElement", [](ContentFixture& f) { Archer(f).set_WuXing(6); }, "WuXing must be an element"},
+    {"NoTowerLevel", [](ContentFixture& f) { Archer(f).set_Level(4); }, "Level must be a tower level"},
+    {"AttackRangeUpsideDown", [](ContentFixture& f) { Archer(f).set_MinAttack(9); }, "MinAttack must lie"},
+    // Two steps: the cycle would fire once and stall.
+    {"IntervalOfTwoSteps", [](ContentFixture& f) { Archer(f).set_AttackInterval(2.0f / 30.0f); },
+     "more than 2 logic steps"},
+    {"NoReach", [](ContentFixture& f) { Archer(f).set_AttackRange(0.0f); }, "AttackRange must be above 0"},
+    {"NegativePrice", [](ContentFixture& f) { Archer(f).set_CostGold(-1); }, "CostGold must be 0 or more"},
+    {"NoTemplate",
+     [](ContentFixture& f) {
+         GameLib::Data::TowerConfig next = Archer(f);
+         next.set_Id(10022);
+         f.configs.TowerConfigs().Set(10022, next);
+         f.configs.LanguageConfigs().Set("towerName_10022", FullTextRow("towerName_10022"));
+         f.configs.LanguageConfigs().Set("towerDesc_10022", FullTextRow("towerDesc_10022"));
+     },
+     "no bundle holds its template 'assets/gamelogic/res/prefab/tower/10022.json'"},
+    {"TemplateWithoutATowerKind",
+     [](ContentFixture& f) {
+         f.AddSource("tower/10021.json", R"({"name": "tower10021", "components": [{"type": "Enemy"}]})");
+     },
+     "carries no tower kind"},
+    {"BarracksStillListedAsToCome",
+     [](ContentFixture& f) {
+         GameLib::Data::TowerConfig barracks = Archer(f);
+         barracks.set_Id(10051);
+         barracks.set_WuXing(5);
+         f.configs.TowerConfigs().Set(10051, barracks);
+         f.configs.LanguageConfigs().Set("towerName_10051", FullTextRow("towerName_10051"));
+         f.configs.LanguageConfigs().Set("towerDesc_10051", FullTextRow("towerDesc_10051"));
+         f.AddSource("tower/10051.json", R"({"name": "tower10051", "components": [{"type": "ArrowTower"}]})");
+         f.bundleList +=
+             "bundle tower/10051\nassets/gamelogic/res/prefab/tower/10051.json tower/10051.json\n";
+     },
+     "kTowerTemplatesToCome drops its id"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowerFault, ::testing::ValuesIn(kTowerFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST(ContentChecks, AMapMayNotPlayAKindWhoseTemplateIsStillToCome) {
     ContentFixture fixture;
     AddMonster(fixture);

@@ -45,9 +45,10 @@
 #include "screens/ScreenComponents.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/UIName.hpp"
+#include "tests/framework/assets/ContentFixture.hpp"
+#include "tests/game/PackedContent.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
-#include "tests/framework/assets/ContentFixture.hpp"
 
 namespace ScreenTest {
 
@@ -55,10 +56,7 @@ namespace fs = std::filesystem;
 using GameLib::Data::DataManager;
 using GameLib::View::UIManager;
 
-// The build packs the content beside the tests' folder (content_assets).
-inline fs::path PackedAssets() {
-    return fs::path(WX_TEST_OUTPUT_DIR).parent_path() / "assets";
-}
+using wx_test::PackedAssets;
 
 inline std::string OutputPath(const std::string& name) {
     return (fs::path(WX_TEST_OUTPUT_DIR) / name).string();
@@ -73,13 +71,9 @@ protected:
     static constexpr int kHeight = H;
 
     void SetUp() override {
-        if (!fs::exists(PackedAssets() / "remoteFileListConfig.bytes"))
+        if (!wx_test::HasPackedAssets())
             GTEST_SKIP() << "no packed content at " << PackedAssets()
                          << ": build the content_assets target first";
-        // The game reads its bundles from its data folder, where the content update copies them.
-        fs::copy(PackedAssets(), data.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-
         engine::RegisterUiComponents();
         GameLib::UI::RegisterFrameworkComponents();
         GameLogic::RegisterGameComponents();
@@ -87,17 +81,7 @@ protected:
         engine::Input::SetSource(&input);
         scene.SetScreenSize(kWidth, kHeight);
 
-        engine::Directories::Configure(data.path(), data.path());
-        DataManager::init(data.path(), data.path());
-        DataManager::gd->gamePro = std::make_shared<GameLogic::Data::GameProgressInfo>();
-        GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(
-            engine::FileList::ParseRemote(wx_test::ReadFile(data / "remoteFileListConfig.bytes")));
-        holder = std::make_shared<GameLogic::Data::PBData>(data.path());
-        DataManager::addData(holder);
-
-        GameLib::View::UIView::configDataLookup = [](std::string_view name) {
-            return DataManager::getData(name);
-        };
+        holder = wx_test::UsePackedContent(data.path());
         // As the start-up does, and the text stack follows the language for fonts and direction.
         UIManager::languageKeySetter = [](const std::string& key) {
             DataManager::langKey = key;

@@ -166,6 +166,23 @@ TEST_F(TowerMenusTest, UpgradingReplacesTheTowerAndKeepsItsRallyPoint) {
     EXPECT_TRUE(Shown(hud, "TowerSkill")) << "its skill menu opens instead";
 }
 
+// The player leaves a base's menu open and taps a tower, or the other way round: only the menu
+// of what was tapped last stays.
+TEST_F(TowerMenusTest, OneTowerMenuIsOpenAtATime) {
+    engine::GameObject& hud = Battle(Field(1000));
+    ClickOn(Child(OpenBuildMenu(hud), "Row/Tower0"));
+    Frame();
+    Tower& tower = Built(10011);
+    OpenBuildMenu(hud, 0);
+    ASSERT_TRUE(Shown(hud, "TowerMenu"));
+    OpenUpgrader(tower);
+    EXPECT_TRUE(Shown(hud, "TowerUpgrader"));
+    EXPECT_FALSE(Shown(hud, "TowerMenu")) << "the base's menu closed when the tower was tapped";
+    OpenBuildMenu(hud, 0);
+    EXPECT_TRUE(Shown(hud, "TowerMenu"));
+    EXPECT_FALSE(Shown(hud, "TowerUpgrader")) << "the tower's menu closed when a base was tapped";
+}
+
 TEST_F(TowerMenusTest, SellingRefundsSixtyOnePerHundredAndLeavesABase) {
     engine::GameObject& hud = Battle(Field(100));
     ClickOn(Child(OpenBuildMenu(hud), "Row/Tower0"));

@@ -199,4 +199,96 @@ TEST(BattleRun, PicturesOfTheBattleAndItsGameOverScreen) {
     EXPECT_NE(second.output.find("you lose!!!!!!!!!!!!"), std::string::npos);
 }
 
+// Level 1 played from the main menu by taps alone, as a player would: archers on three bases,
+// a fourth tower the gold does not cover (the tip, and the base stays), the first archer's
+// upgrade menu (the map allows level-1 towers only: its upgrade is shown locked), another
+// archer sold, the first wave called early, a monster's panel, the pause menu opened and closed,
+// more archers from the kills' gold, the won game-over screen, and back to the island. SHOTS
+// stands for the folder the pictures go to.
+constexpr const char* kPlayedLevel1 =
+    "after \"screenOpened:mainui\" +10 tap @gamemap(Clone)/row0/levelBtn\n"
+    "after \"screenOpened:battlemainui\" +30 tap @towerHolder\n"
+    "after \"screenOpened:battlemainui\" +42 screenshot \"SHOTS/build.png\"\n"
+    "after \"screenOpened:battlemainui\" +45 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +60 tap @towerHolder[2]\n"
+    "after \"screenOpened:battlemainui\" +70 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +85 tap @towerHolder[3]\n"
+    "after \"screenOpened:battlemainui\" +95 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +110 tap @towerHolder[2]\n"
+    "after \"screenOpened:battlemainui\" +120 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower3\n"
+    "after \"screenOpened:battlemainui\" +126 screenshot \"SHOTS/nogold.png\"\n"
+    "after \"screenOpened:battlemainui\" +160 tap @tower\n"
+    "after \"screenOpened:battlemainui\" +172 screenshot \"SHOTS/upgrade.png\"\n"
+    "after \"screenOpened:battlemainui\" +190 tap @tower[2]\n"
+    "after \"screenOpened:battlemainui\" +200 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerUpgrader/Row/Sell\n"
+    "after \"screenOpened:battlemainui\" +210 screenshot \"SHOTS/sold.png\"\n"
+    "after \"screenOpened:battlemainui\" +215 tap "
+    "@Canvas/UIRoot/BattleMainUI(Clone)/WaveControl/WaveBtn(Clone)\n"
+    "after \"screenOpened:battlemainui\" +300 screenshot \"SHOTS/wave.png\"\n"
+    "after \"screenOpened:battlemainui\" +365 tap @monster\n"
+    "after \"screenOpened:battlemainui\" +373 screenshot \"SHOTS/panel.png\"\n"
+    "after \"screenOpened:battlemainui\" +400 tap @Canvas/UIRoot/BattleMainUI(Clone)/PauseBtn\n"
+    "after \"screenOpened:battlemainui\" +400 expect \"screenOpened:setmenuui\" within 10\n"
+    "after \"screenOpened:battlemainui\" +412 screenshot \"SHOTS/pause.png\"\n"
+    "after \"screenOpened:setmenuui\" +15 tap @Canvas/UIRoot/SetMenuUI(Clone)/Panel/CloseBtn\n"
+    "after \"screenOpened:battlemainui\" +700 tap @towerHolder[3]\n"
+    "after \"screenOpened:battlemainui\" +710 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +1000 tap @towerHolder[2]\n"
+    "after \"screenOpened:battlemainui\" +1010 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +1300 tap @towerHolder[1]\n"
+    "after \"screenOpened:battlemainui\" +1310 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +1600 tap @towerHolder[0]\n"
+    "after \"screenOpened:battlemainui\" +1610 tap @Canvas/UIRoot/BattleMainUI(Clone)/TowerMenu/Row/Tower1\n"
+    "after \"screenOpened:battlemainui\" +1 expect \"screenOpened:gameoverui\" within 9000\n"
+    "after \"screenOpened:gameoverui\" +45 screenshot \"SHOTS/over.png\"\n"
+    "after \"screenOpened:gameoverui\" +50 tap @Canvas/UIRoot/GameOverUI(Clone)/Panel/MenuBtn\n"
+    "after \"screenOpened:gameoverui\" +50 expect \"screenOpened:mainui\" within 60\n"
+    "after \"screenOpened:mainui\" x2 +40 screenshot \"SHOTS/island.png\"\n"
+    "after \"screenOpened:mainui\" x2 +45 quit\n";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+class PlayedLevel1 : public ::testing::TestWithParam<const char*> {};
+
+// About three minutes of real time a window size: the window paces the battle at 30 frames a
+// second and the level has no faster speed.
+TEST_P(PlayedLevel1, IsWonByTapsAloneItsStarsReachTheIslandAndTheSave) {
+    const std::string size = GetParam();
+    const DataFolder dataFolder("played-" + size);
+    const fs::path data = dataFolder.path();
+    const fs::path shots = fs::path(WX_TEST_OUTPUT_DIR) / ("played_level1_" + size);
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    const fs::path scriptPath = data / "script.txt";
+    std::ofstream(scriptPath) << Replaced(kPlayedLevel1, "SHOTS", shots.string());
+    const GameRun run = wx_test::RunProcess(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(WX_GAME_EXECUTABLE) +
+        " --verbose --frames 12000 --window " + size + " --assets-dir " + Quote(WX_ASSETS_DIR) +
+        " --data-dir " + Quote(data.string()) + " --input-script " + Quote(scriptPath.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("you win!!!!!!!!!!!!!!"), std::string::npos) << run.output;
+    EXPECT_GE(Count(run.output, "金币不足无法建造！"), 1u) << "the tower the gold did not cover";
+    for (const char* shot :
+         {"build", "nogold", "upgrade", "sold", "wave", "panel", "pause", "over", "island"})
+        EXPECT_TRUE(fs::exists(shots / (std::string(shot) + ".png"))) << shot;
+    const GameRun dump =
+        wx_test::RunProcess(Quote(WX_SAVEDUMP) + " " + Quote((data / "tmp" / "tmp.trn").string()));
+    EXPECT_EQ(dump.exitCode, 0) << dump.output;
+    EXPECT_NE(dump.output.find("id 1, star 2"), std::string::npos) << dump.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, PlayedLevel1, ::testing::Values("1280x720", "1920x1080"));
+
 }  // namespace

@@ -75,12 +75,13 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 35> kChecked{
-        guangjian,  arrow,      jiguang,      paodan,        duyao,         zidan,           tuxi,
-        shuipao,    feijian,    fireLine,     bingci,        paodan1,       thorns,          daodan,
-        shuqiu,     huojiandan, jiguanpaodan, feilonghuoqiu, feitingpaodan, jinPuppetPaoDan, liuxing,
-        huixue,     huilan,     zixue,        shanbi,        goldCoins,     shandian,        suolian,
-        samanSpeed, dun,        fushi,        jiagongsu,     jiangongsu,    jianfangyu,      jiansudu};
+    static constexpr std::array<std::string_view, 41> kChecked{
+        guangjian,     arrow,         jiguang,      paodan,        duyao,           zidan,           tuxi,
+        shuipao,       feijian,       fireLine,     bingci,        paodan1,         thorns,          daodan,
+        shuqiu,        huojiandan,    jiguanpaodan, feilonghuoqiu, feitingpaodan,   jinPuppetPaoDan, liuxing,
+        huixue,        huilan,        zixue,        shanbi,        goldCoins,       shandian,        suolian,
+        samanSpeed,    dun,           fushi,        jiagongsu,     jiangongsu,      jianfangyu,      jiansudu,
+        bingrenbingci, jingjizhihuan, renjia,       heishuifushi,  bingxuejianglin, tengmanchanrao};
 };
 
 }  // namespace GameLogic::Map::Unit

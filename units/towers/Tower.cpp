@@ -106,25 +106,28 @@ void Tower::updateSkill() {
     skills.Clear();
 }
 
-GameEntity* Tower::FindTarget() {
-    const GameLogic::Game::Level* level = currentLevel.Get();
+GameEntity* Tower::NearestMonster(const GameLogic::Game::Level* level, const engine::Vector3& from,
+                                  float range, bool withFlying) {
     if (level == nullptr)
         return nullptr;
-    const engine::Vector3 own = transform().position();
     GameEntity* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const engine::Ref<Enemy>& ref : level->Enemies) {
         Enemy* e = ref.Get();
-        if (e == nullptr || e->isDead || (e->isFlying && !findFly))
+        if (e == nullptr || e->isDead || (e->isFlying && !withFlying))
             continue;
-        const float d = engine::Vector3::Distance(own, e->transform().position());
+        const float d = engine::Vector3::Distance(from, e->transform().position());
         // At most, not below: on equal distances the later monster wins.
-        if (d <= findTargetRange && d <= bestDistance) {
+        if (d <= range && d <= bestDistance) {
             best = e;
             bestDistance = d;
         }
     }
     return best;
+}
+
+GameEntity* Tower::FindTarget() {
+    return NearestMonster(currentLevel.Get(), transform().position(), findTargetRange, findFly);
 }
 
 void Tower::idleHandler() {
@@ -136,9 +139,9 @@ void Tower::idleHandler() {
         SetAttack();
 }
 
-double Tower::GetAttack() {
+double Tower::ShotValue(double least, double most, std::int32_t element, const GameEntity* aim) {
     engine::Random& random = engine::Random::Global();
-    const double base = minAttack + (maxAttack - minAttack) * random.value();
+    const double base = least + (most - least) * random.value();
     double value = base;
     const float crit = GameGlobalData::GetStatus(BuffType::CritDamage);
     if (crit > 0.0f && random.value() <= kCritChance)
@@ -147,12 +150,15 @@ double Tower::GetAttack() {
     if (doubleEnd >= 1 && GameControl::ServerTime() < doubleEnd)
         value += 2.0 * base;
     // An element outside 1-5 (a row without one) has no relation: it neither adds nor takes.
-    const GameEntity* t = target.Get();
-    if (t != nullptr && IsElement(WuXingID) && IsElement(t->WuXingID)) {
-        const float share = static_cast<float>(GetWuXingRelation(WuXingID, t->WuXingID)) * kRelationShare;
+    if (aim != nullptr && IsElement(element) && IsElement(aim->WuXingID)) {
+        const float share = static_cast<float>(GetWuXingRelation(element, aim->WuXingID)) * kRelationShare;
         value += base * share;
     }
     return value;
+}
+
+double Tower::GetAttack() {
+    return ShotValue(minAttack, maxAttack, WuXingID, target.Get());
 }
 
 void Tower::AttackTarget() {

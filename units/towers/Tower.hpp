@@ -88,6 +88,14 @@ public:
     // One shot's value: the rolled base plus the crit, double-damage and element terms, each
     // read now and each a share of the same base.
     double GetAttack() override;
+    // The search and the shot value every shooter of the towers' side shares: the nearest live
+    // monster of `level` within `range` of `from` (flying ones only with `withFlying`; on equal
+    // distances the later in the list), and one shot's value rolled between `least` and `most`
+    // with the crit, double-damage and element terms, the element taken between `element` and the
+    // target's.
+    static GameEntity* NearestMonster(const GameLogic::Game::Level* level, const engine::Vector3& from,
+                                      float range, bool withFlying);
+    static double ShotValue(double least, double most, std::int32_t element, const GameEntity* aim);
     // The shot of the attack cycle: the value (0 when dodged), the projectile, the sound.
     void AttackTarget() override;
     // Launches the projectile that carries the damage; the base fires a light arrow.

@@ -126,6 +126,32 @@ TEST_F(ScriptTest, QuitCallsTheHostsHandlerInItsFrame) {
     EXPECT_TRUE(source->quitRequested());
 }
 
+TEST_F(ScriptTest, AScreenshotGoesToTheHostInItsFrameAndFailsWhereNoneCanBeTaken) {
+    Load("after ready +1 screenshot \"shots/menu one.png\"\nframe 2 screenshot \"b.png\"\n");
+    std::vector<std::pair<int, std::string>> taken;
+    source->SetScreenshotHandler([&](const std::string& file) -> std::optional<std::string> {
+        taken.emplace_back(source->frameCount(), file);
+        return std::nullopt;
+    });
+    Frame();
+    source->Signal("ready");
+    RunTo(4);
+    EXPECT_EQ(taken, (std::vector<std::pair<int, std::string>>{{2, "b.png"}, {3, "shots/menu one.png"}}));
+    EXPECT_TRUE(source->Finished());
+    EXPECT_FALSE(source->failure());
+
+    Load("frame 1 screenshot \"a.png\"\n");
+    Frame();
+    ASSERT_TRUE(source->failure()) << "without a handler the step fails";
+    EXPECT_EQ(*source->failure(),
+              "input script t:1 (\"frame 1 screenshot \"a.png\"\"): nothing here takes screenshots");
+    Load("frame 1 screenshot \"a.png\"\n");
+    source->SetScreenshotHandler([](const std::string&) { return std::optional<std::string>("no window"); });
+    Frame();
+    ASSERT_TRUE(source->failure());
+    EXPECT_NE(source->failure()->find("no window"), std::string::npos) << *source->failure();
+}
+
 TEST_F(ScriptTest, TouchesTextAndKeyHoldsPlay) {
     Load(R"(
         frame 1 touch down 2 10 10
@@ -345,13 +371,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frame 2", "the action is missing"},
         BadLine{"frame 2 jump",
                 "unknown action \"jump\"; use move, down, up, tap, drag, wheel, key, keydown, "
-                "keyup, text, touch, expect or quit"},
+                "keyup, text, touch, expect, screenshot or quit"},
         BadLine{"frame 2 tap 1", "the y of the pointer is missing"},
         BadLine{"frame 2 tap 1 nan", "the y of the pointer must be a number, not \"nan\""},
         BadLine{"frame 2 tap 1 2 3", "the mouse button must be between 0 and 2, not 3"},
         BadLine{"frame 2 tap 1 2 0 9", "unexpected \"9\" at the end of the line"},
         BadLine{"frame 2 drag 0 0 1 1 0", "the number of frames must be between 1 and 3600, not 0"},
         BadLine{"frame 2 drag 0 0 1 1 3601", "the number of frames must be between 1 and 3600, not 3601"},
+        BadLine{"frame 2 screenshot", "the file for the screenshot is missing"},
+        BadLine{"frame 2 screenshot \"\"", "the file for the screenshot is empty"},
         BadLine{"frame 2 key hyper",
                 "unknown key \"hyper\"; use names such as escape, return, space, a, 1, f1, left"},
         BadLine{"frame 2 touch press 0 1 1", "unknown touch action \"press\"; use down, move, up or cancel"},

@@ -30,6 +30,23 @@ inline GameLib::Data::Road StraightRoad(float fromX, float toX, float z, int poi
     return road;
 }
 
+// A road that winds back and forth across the field at depth `z`: `crossings` runs of 70 units
+// between x -30 and 40, each `rise` deeper than the last, three lanes 0.2 apart. Long enough that
+// the benches' monsters never reach its end.
+inline GameLib::Data::Road WindingRoad(float z, int crossings, float rise) {
+    GameLib::Data::Road road;
+    for (int lane = 0; lane < 3; ++lane) {
+        GameLib::Data::Waypoints& waypoints = road.Waypoints().emplace_back();
+        for (int k = 0; k <= crossings; ++k)
+            waypoints.Points().push_back(
+                P(k % 2 == 0 ? -30.0f : 40.0f,
+                  z + static_cast<float>(k) * rise + static_cast<float>(lane - 1) * 0.2f));
+    }
+    road.Curve().push_back(P(-30.0f, z));
+    road.Curve().push_back(P(40.0f, z));
+    return road;
+}
+
 struct Entry {
     std::int32_t monsterId = 1001;
     std::int32_t monsterNum = 1;

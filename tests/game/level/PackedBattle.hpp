@@ -35,7 +35,7 @@
 #include "game/effects/EffectManager.hpp"
 #include "game/level/Level.hpp"
 #include "screens/ScreenComponents.hpp"
-#include "tests/framework/assets/ContentFixture.hpp"
+#include "tests/game/PackedContent.hpp"
 #include "tests/support/TempDir.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/towers/Tower.hpp"
@@ -50,14 +50,10 @@ namespace fs = std::filesystem;
 // seeded random source. Battles run through the level's own operations, as the menus drive them.
 class PackedBattle : public ::testing::Test {
 protected:
-    static fs::path PackedAssets() { return fs::path(WX_TEST_OUTPUT_DIR).parent_path() / "assets"; }
-
     void SetUp() override {
-        if (!fs::exists(PackedAssets() / "remoteFileListConfig.bytes"))
-            GTEST_SKIP() << "no packed content at " << PackedAssets()
+        if (!wx_test::HasPackedAssets())
+            GTEST_SKIP() << "no packed content at " << wx_test::PackedAssets()
                          << ": build the content_assets target first";
-        fs::copy(PackedAssets(), data.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
         engine::Random::Global().InitState(kSeed);
         GameLogic::Control::GameControl::ResetForTests();
@@ -68,17 +64,7 @@ protected:
         GameLogic::RegisterGameComponents();
         RegisterScreenComponents();
 
-        using GameLib::Data::DataManager;
-        engine::Directories::Configure(data.path(), data.path());
-        DataManager::init(data.path(), data.path());
-        DataManager::gd->gamePro = std::make_shared<GameLogic::Data::GameProgressInfo>();
-        GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(
-            engine::FileList::ParseRemote(wx_test::ReadFile(data / "remoteFileListConfig.bytes")));
-        holder = std::make_shared<GameLogic::Data::PBData>(data.path());
-        DataManager::addData(holder);
-        GameLib::View::UIView::configDataLookup = [](std::string_view name) {
-            return DataManager::getData(name);
-        };
+        holder = wx_test::UsePackedContent(data.path());
         engine::GameObject& canvas = world.CreateGameObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
         world.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();

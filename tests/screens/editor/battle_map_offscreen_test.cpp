@@ -38,6 +38,7 @@
 #include "game/data/TemplatePath.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
 #include "tests/framework/assets/ContentFixture.hpp"
+#include "tests/game/PackedContent.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
 
@@ -52,9 +53,7 @@ using GameLogic::Data::TemplatePath;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-fs::path PackedAssets() {
-    return fs::path(WX_TEST_OUTPUT_DIR).parent_path() / "assets";
-}
+using wx_test::PackedAssets;
 
 engine::Color ColorOf(const GameLib::Data::MapColor& c) {
     return {c.R(), c.G(), c.B(), c.A()};
@@ -69,19 +68,11 @@ void Tint(engine::GameObject& object, const engine::Color& color) {
 class BattleMapOffscreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(PackedAssets() / "remoteFileListConfig.bytes"))
+        if (!wx_test::HasPackedAssets())
             GTEST_SKIP() << "no packed content at " << PackedAssets();
-        fs::copy(PackedAssets(), data.path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         GameLogic::RegisterGameComponents();
         scene.SetScreenSize(kWidth, kHeight);
-        engine::Directories::Configure(data.path(), data.path());
-        DataManager::init(data.path(), data.path());
-        GameLib::Assets::AssetBundleLoader::convertResPathToAssetBundlePath(
-            engine::FileList::ParseRemote(wx_test::ReadFile(data / "remoteFileListConfig.bytes")));
-        DataManager::gd->gamePro = std::make_shared<GameLogic::Data::GameProgressInfo>();
-        holder = std::make_shared<GameLogic::Data::PBData>(data.path());
-        DataManager::addData(holder);
+        holder = wx_test::UsePackedContent(data.path());
         engine::RenderAssets::SetTextureLoader(
             [](const std::string& path) -> std::shared_ptr<engine::Texture2D> {
                 try {

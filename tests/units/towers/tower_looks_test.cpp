@@ -48,11 +48,12 @@ std::shared_ptr<const engine::ObjectTemplate> Load(const std::filesystem::path& 
     return engine::ObjectTemplate::Parse(ReadText(file), name);
 }
 
-// Every shipped tower template by its id (the file name), in id order.
+// Every shipped tower template by its id (the file name), in id order; the earth barracks, which
+// shoot nothing, are drawn with their soldiers.
 std::map<int, std::shared_ptr<const engine::ObjectTemplate>> ShippedTowers() {
     std::map<int, std::shared_ptr<const engine::ObjectTemplate>> found;
     for (const auto& entry : std::filesystem::directory_iterator(kBundles / "tower")) {
-        if (entry.path().extension() != ".json")
+        if (entry.path().extension() != ".json" || entry.path().stem().string().rfind("1005", 0) == 0)
             continue;
         found[std::stoi(entry.path().stem().string())] =
             Load(entry.path(), "tower/" + entry.path().filename().string());
