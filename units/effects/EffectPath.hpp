@@ -75,13 +75,15 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 41> kChecked{
-        guangjian,     arrow,         jiguang,      paodan,        duyao,           zidan,           tuxi,
-        shuipao,       feijian,       fireLine,     bingci,        paodan1,         thorns,          daodan,
-        shuqiu,        huojiandan,    jiguanpaodan, feilonghuoqiu, feitingpaodan,   jinPuppetPaoDan, liuxing,
-        huixue,        huilan,        zixue,        shanbi,        goldCoins,       shandian,        suolian,
-        samanSpeed,    dun,           fushi,        jiagongsu,     jiangongsu,      jianfangyu,      jiansudu,
-        bingrenbingci, jingjizhihuan, renjia,       heishuifushi,  bingxuejianglin, tengmanchanrao};
+    static constexpr std::array<std::string_view, 43> kChecked{
+        guangjian,     arrow,           jiguang,      paodan,          duyao,          zidan,
+        tuxi,          shuipao,         feijian,      fireLine,        bingci,         paodan1,
+        thorns,        daodan,          shuqiu,       huojiandan,      jiguanpaodan,   feilonghuoqiu,
+        feitingpaodan, jinPuppetPaoDan, liuxing,      huixue,          huilan,         zixue,
+        shanbi,        goldCoins,       shandian,     suolian,         samanSpeed,     dun,
+        fushi,         jiagongsu,       jiangongsu,   jianfangyu,      jiansudu,       bingrenbingci,
+        jingjizhihuan, renjia,          heishuifushi, bingxuejianglin, tengmanchanrao, lieyanjianglin,
+        duyejianshe};
 };
 
 }  // namespace GameLogic::Map::Unit
