@@ -306,6 +306,21 @@ TEST_F(TowerSkillsTest, TheSprayFiresOnlyAtMonstersAroundTheTowersTargetAndThenC
     EXPECT_EQ(out[1]->enemy.Get(), &b);
     EXPECT_EQ(out[0]->damageType, GameEntity::kDamageTrue);
     EXPECT_FALSE(spray->ActiveReleaseSkill({1, 0, 0})) << "cooling";
+
+    // Bought, it also releases on its own search: at the monsters around its target then, not
+    // at those of the last shot's area, which have gone.
+    a.DestroySelf();
+    b.DestroySelf();
+    spray->UpgradeLevel();
+    spray->isAutoRelease = true;
+    spray->isCooling = false;
+    Enemy& c = MonsterAt({3, 0, 3});
+    Enemy& d = MonsterAt({4, 0, 3});
+    ASSERT_TRUE(spray->ReleaseSkill());
+    const std::vector<BaseEffectGuangQiu*> more = Launched(bullets);
+    ASSERT_EQ(more.size(), 4u);
+    EXPECT_EQ(more[2]->enemy.Get(), &c);
+    EXPECT_EQ(more[3]->enemy.Get(), &d);
     (void)alone;
 }
 

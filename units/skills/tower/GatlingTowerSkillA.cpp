@@ -20,7 +20,9 @@ bool GatlingTowerSkillA::ActiveReleaseSkill(const engine::Vector3& point) {
     engine::Log::Debug("释放技能");
     coolingTimeCounter = 0;
     isCooling = true;
+    _shotPointSearched = true;
     BeforeAttack();
+    _shotPointSearched = false;
     return true;
 }
 
@@ -28,6 +30,12 @@ void GatlingTowerSkillA::BeforeAttack() {
     GameEntity* tower = release.Get();
     if (tower == nullptr)
         return;
+    // Released by its own search, the spray looks around its first target now: the area of the
+    // tower's last shot may stand empty by then.
+    if (!_shotPointSearched) {
+        if (const GameEntity* first = firstTarget())
+            findAttackAreaTarget(first->transform().position());
+    }
     const engine::Vector3 from = TowerShots::StartOf(*tower);
     for (const auto& ref : areaTargets) {
         GameEntity* aim = ref.Get();

@@ -18,8 +18,12 @@ public:
     static constexpr std::int32_t kId = 1028;
     GatlingTowerSkillA(std::int32_t id, std::int32_t level, Tower& tower);
     bool ActiveReleaseSkill(const engine::Vector3& point) override;
-    // A bullet at each live unit of the last area search.
+    // A bullet at each live unit around the shot's target, or, released by the skill's own
+    // search, around its first target.
     void BeforeAttack() override;
+
+private:
+    bool _shotPointSearched = false;
 };
 
 }  // namespace GameLogic::Map::Unit
