@@ -25,6 +25,7 @@
 #include "units/skills/tower/ReflectionDamageSkills.hpp"
 #include "units/skills/tower/SoldierKeepingSkills.hpp"
 #include "units/skills/tower/ThornsTowerSkills.hpp"
+#include "units/soldiers/SoldierJinPuppet.hpp"
 #include "units/towers/kinds/FeiJianTower.hpp"
 #include "units/towers/kinds/GatlingTower.hpp"
 #include "units/towers/kinds/MissileTower.hpp"
@@ -398,6 +399,16 @@ TEST_F(TowerSkillsTest, AKeeperKeepsAsManySoldiersAsItsLevelAtTheRallyPointAndEn
     EXPECT_TRUE(keeper->Soldiers.empty());
     for (const auto& ref : kept)
         EXPECT_TRUE(ref.Get() == nullptr || ref->isDead) << "they go with the skill";
+}
+
+TEST_F(TowerSkillsTest, TheMetalPuppetCarriesItsShellSkillAtLevelOneForItsSkillStateOnly) {
+    auto& puppet = MakeSoldier<SoldierJinPuppet>({0, 0, 0});
+    ASSERT_EQ(puppet.skills.list.size(), 1u);
+    const Skill& shell = puppet.skills.GetSkillByIndex(0);
+    EXPECT_EQ(shell.ID, 1013);
+    EXPECT_EQ(shell.level, 1);
+    EXPECT_FALSE(shell.isAutoRelease);
+    EXPECT_EQ(shell.release.Get(), &puppet);
 }
 
 }  // namespace
