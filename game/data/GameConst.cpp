@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "units/buffs/CommonBuffs.hpp"
+#include "units/buffs/tower/SpeedDebuffs.hpp"
 
 namespace GameLogic::Data {
 
@@ -21,9 +22,12 @@ BuffRegistry GameConst::MakeBuffs() {
     registry.Add(AddHealthOnceBuff::ID, [] { return std::make_unique<AddHealthOnceBuff>(); });
     registry.Add(AddAttackSpeedBuff::ID, [] { return std::make_unique<AddAttackSpeedBuff>(); });
     registry.Add(AddShieldBuff::ID, [] { return std::make_unique<AddShieldBuff>(); });
+    registry.Add(VineTowerSkillASpeedDebuf::ID, [] { return std::make_unique<VineTowerSkillASpeedDebuf>(); });
     registry.Add(AddAttackSpeedDebuff::ID, [] { return std::make_unique<AddAttackSpeedDebuff>(); });
     registry.Add(SubDefenseDebuff::ID, [] { return std::make_unique<SubDefenseDebuff>(); });
     registry.Add(CorrosionDebuff::ID, [] { return std::make_unique<CorrosionDebuff>(); });
+    // 1009, 10000, 10001, 10002 and 100001 come before it with the hero and active-skill buffs.
+    registry.Add(JinPuppetBuff::ID, [] { return std::make_unique<JinPuppetBuff>(); });
     return registry;
 }
 

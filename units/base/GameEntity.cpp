@@ -39,7 +39,8 @@ void GameEntity::set_mp(double value) {
 }
 
 void GameEntity::set_speed(float value) {
-    _speed = value;
+    // However slows add up, a unit stands still at worst; it never walks backwards.
+    _speed = std::max(value, 0.0f);
     updateSpeed();
 }
 

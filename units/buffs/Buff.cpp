@@ -11,8 +11,18 @@ void Buff::run() {
     isRunning = true;
 }
 
+namespace {
+
+// Only the order of changes matters, never the value, so the count is never reset.
+std::uint64_t nextChangeOrder = 0;
+
+}  // namespace
+
 void Buff::ResetEffect() {
-    UndoChange();
+    if (GameEntity* unit = target.Get())
+        unit->buffs.TakeOut(*this);
+    else
+        UndoChange();
     _marker.Release();
 }
 
@@ -26,6 +36,7 @@ void Buff::ApplyChange() {
         return;
     applyChange();
     _changeHeld = true;
+    _changeOrder = ++nextChangeOrder;
 }
 
 void Buff::UndoChange() {

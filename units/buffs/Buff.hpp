@@ -44,8 +44,8 @@ public:
     virtual void run();
     // One tick.
     virtual void UpdateEffect() {}
-    // Ends what the kind started; the base takes back the attribute change and the marker, so
-    // kinds that replace it call it.
+    // Ends what the kind started; the base takes back the attribute change (through the
+    // carrier's slot, see changeOrder) and the marker, so kinds that replace it call it.
     virtual void ResetEffect();
     // Ends the buff once: ResetEffect, then it lets go of both units.
     void Finish();
@@ -57,6 +57,10 @@ public:
     void ApplyChange();
     void UndoChange();
     bool changeHeld() const { return _changeHeld; }
+    // When the held change was made, against every other buff's: a change is taken back only
+    // with the changes made after it taken out first (BuffSlot), so that clamped and scaled
+    // changes return the unit exactly to the values they were made on.
+    std::uint64_t changeOrder() const { return _changeOrder; }
 
     // The object of the marker shown on the unit, while there is one.
     engine::GameObject* markerObject() const { return _marker.object(); }
@@ -71,6 +75,7 @@ protected:
 
 private:
     bool _changeHeld = false;
+    std::uint64_t _changeOrder = 0;
     BuffMarker _marker;
 };
 

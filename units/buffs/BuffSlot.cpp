@@ -78,17 +78,36 @@ void BuffSlot::OnFrameUpdate() {
     }
 }
 
+std::vector<std::shared_ptr<Buff>> BuffSlot::heldChanges() const {
+    std::vector<std::shared_ptr<Buff>> held;
+    for (const auto& b : list)
+        if (b->isRunning && b->changeHeld())
+            held.push_back(b);
+    std::sort(held.begin(), held.end(),
+              [](const auto& a, const auto& b) { return a->changeOrder() < b->changeOrder(); });
+    return held;
+}
+
 void BuffSlot::Recompute(const std::function<void()>& recompute) {
-    const std::vector<std::shared_ptr<Buff>> held = list;
-    for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        if ((*it)->isRunning)
-            (*it)->UndoChange();
-    }
+    const std::vector<std::shared_ptr<Buff>> held = heldChanges();
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        (*it)->UndoChange();
     recompute();
-    for (const auto& b : held) {
+    for (const auto& b : held)
         if (b->isRunning)
             b->ApplyChange();
-    }
+}
+
+void BuffSlot::TakeOut(Buff& b) {
+    if (!b.changeHeld())
+        return;
+    std::vector<std::shared_ptr<Buff>> later = heldChanges();
+    std::erase_if(later, [&b](const auto& e) { return e.get() == &b || e->changeOrder() < b.changeOrder(); });
+    for (auto it = later.rbegin(); it != later.rend(); ++it)
+        (*it)->UndoChange();
+    b.UndoChange();
+    for (const auto& e : later)
+        e->ApplyChange();
 }
 
 }  // namespace GameLogic::Map::Unit

@@ -36,8 +36,15 @@ public:
     // Runs a recomputation of the unit's attributes with every running buff's change taken out
     // before and made again after (see Buff).
     void Recompute(const std::function<void()>& recompute);
+    // Takes back b's change: the running changes made after it are taken out first, newest
+    // first, and made again after, oldest first, so every change is undone against the values
+    // it was made on (a clamp or a share of the value stays exact). b need not be listed.
+    void TakeOut(Buff& b);
 
 private:
+    // The running buffs holding a change, oldest change first.
+    std::vector<std::shared_ptr<Buff>> heldChanges() const;
+
     bool _isFinish = false;
 };
 

@@ -1,15 +1,10 @@
 #include "units/buffs/CommonBuffs.hpp"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/core/GameObject.hpp"
-#include "framework/assets/EffectPool.hpp"
-#include "game/effects/EffectManager.hpp"
 #include "units/base/GameEntity.hpp"
-#include "units/effects/EffectAddHp.hpp"
 #include "units/effects/EffectPath.hpp"
-#include "units/effects/TakeFromPool.hpp"
+#include "units/effects/PlayVisual.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -42,23 +37,7 @@ void AddHealthOnceBuff::run() {
     GameEntity* t = target.Get();
     if (t == nullptr || t->isDead)
         return;
-    const std::string path(EffectPath::huixue);
-    if (engine::GameObject* object = TakeFromPool(path, t->transform().position())) {
-        if (auto* heal = object->GetComponent<EffectAddHp>()) {
-            heal->enemy = t;
-            heal->self = self;
-            heal->path = path;
-            heal->damage = addHp;
-            heal->damageType = GameEntity::kDamagePhysical;
-            heal->Play();
-            GameLogic::Control::EffectManager::addEffect(*heal);
-            return;
-        }
-        object->SetActive(false);
-        GameLib::GameEntity::EffectPool::release(path, *object);
-    }
-    // Without its sparkle the heal is still owed.
-    t->set_hp(std::min(t->maxHp, t->hp() + addHp));
+    SendHeal(EffectPath::huixue, *t, self.Get(), addHp, GameEntity::kDamagePhysical);
 }
 
 void AddAttackSpeedBuff::run() {

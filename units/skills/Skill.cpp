@@ -8,6 +8,8 @@
 #include "game/data/GameGlobalData.hpp"
 #include "game/level/Level.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/soldiers/Soldier.hpp"
+#include "units/towers/Tower.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -89,8 +91,18 @@ std::vector<engine::Ref<GameEntity>> Skill::candidates(std::int32_t type, bool n
     const GameLogic::Game::Level* field = battle.Get();
     switch (type) {
         case kTargetTowers:
-            if (nearestOnly && release)
-                found.push_back(release);
+            if (nearestOnly) {
+                if (release)
+                    found.push_back(release);
+            } else if (field != nullptr) {
+                for (const engine::Ref<Tower>& t : field->GetTowers())
+                    found.emplace_back(t);
+            }
+            break;
+        case kTargetSoldiers:
+            if (field != nullptr)
+                for (const engine::Ref<Soldier>& s : field->GetSoldiers())
+                    found.emplace_back(s);
             break;
         case kTargetMonsters:
             if (field == nullptr)

@@ -27,8 +27,7 @@ namespace GameLogic::Map::Unit {
 // the level never take a target place, in the count or in an area, and an area strike searches
 // its targets again when it lands, so it hits who stands there then.
 //
-// The level lists monsters only, for now: towers (type 1 with a count above 1), soldiers
-// (type 3) and the hero (type 4) find nothing until the level keeps them.
+// The level keeps no hero yet: type 4 finds nothing until it does.
 class Skill {
 public:
     // The row comes from the config holder; an id without a row throws from it, and so does a

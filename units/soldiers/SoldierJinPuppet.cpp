@@ -1,10 +1,13 @@
 #include "units/soldiers/SoldierJinPuppet.hpp"
 
+#include <memory>
+
 #include "game/data/GameConst.hpp"
 #include "units/effects/EffectJinPuppetPaoDan.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/skills/Skill.hpp"
+#include "units/skills/tower/JinPuppetSkillB.hpp"
 #include "units/soldiers/SoldierAnimation.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
@@ -29,6 +32,10 @@ void SoldierJinPuppet::updateAttr() {
 
 void SoldierJinPuppet::updateSkill() {
     skills.Clear();
+    // The shell skill fires only from the skill state, never on its own.
+    auto shell = std::make_shared<JinPuppetSkillB>(JinPuppetSkillB::kId, 1, this);
+    shell->isAutoRelease = false;
+    skills.AddSkill(shell);
 }
 
 bool SoldierJinPuppet::canReleaseSkill() const {

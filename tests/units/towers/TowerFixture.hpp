@@ -15,8 +15,35 @@
 
 namespace UnitTest {
 
+// A row for each tower skill (and the puppet's), shaped as the shipped ones: the skills on
+// friends find soldiers, the soldier keepers their own tower, the others the nearest monster;
+// 10 to 20 a hit (nothing for those on friends and the keepers), a cooldown base of 60 steps,
+// three levels at 100 gold and up.
+inline void AddTowerSkillRows(GameLib::Data::Configs& configs) {
+    for (std::int32_t id = 1013; id <= 1031; ++id) {
+        GameLib::Data::SkillConfig row;
+        row.set_Id(id);
+        row.set_MaxLv(3);
+        row.set_AttackInterval(60);
+        row.set_AttackRange(6.0f);
+        row.set_AttackArea(2.0f);
+        row.set_MinAttack(10);
+        row.set_MaxAttack(20);
+        row.set_UpgradeCostGold(100);
+        const bool friends = id == 1016 || id == 1017 || id == 1020;
+        const bool keeper = id == 1018 || id == 1022 || id == 1027;
+        row.set_FindTargetType(friends ? 3 : keeper ? 1 : 2);
+        if (friends || keeper) {
+            row.set_MinAttack(0);
+            row.set_MaxAttack(0);
+        }
+        row.set_FindTargetCount(friends ? 5 : 1);
+        configs.SkillConfigs().Set(id, row);
+    }
+}
+
 // Tower rows: 10011 metal level 1 (20 to 40 a shot, 1 s, reach 6), 10013 to 10015 metal
-// level 3, 10022 wood level 2; skill 901 for the skill sign.
+// level 3, 10022 wood level 2; skill 901 for the skill sign, and the tower skills.
 inline GameLib::Data::Configs TowerTables() {
     GameLib::Data::Configs configs = MonsterTables();
     for (const auto& [id, level, element] : std::vector<std::tuple<int, int, int>>{
@@ -40,6 +67,7 @@ inline GameLib::Data::Configs TowerTables() {
     skill.set_FindTargetType(2);
     skill.set_FindTargetCount(1);
     configs.SkillConfigs().Set(901, skill);
+    AddTowerSkillRows(configs);
     return configs;
 }
 

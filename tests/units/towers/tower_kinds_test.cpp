@@ -621,9 +621,13 @@ TEST_F(TowerKindsTest, AGatlingShotGoesToItsSkillWhenItReleasesAndToTheBurstOthe
     EXPECT_EQ(skill->offered.size(), 2u);
     EXPECT_EQ(Launched(pooled).size(), 6u);
 
-    // A tower whose skills are rebuilt holds none until its skills are made again.
+    // A tower whose skills are rebuilt holds its own spray again, the one in its slot.
     gatling.updateSkill();
-    EXPECT_TRUE(gatling.skill.expired());
+    ASSERT_FALSE(gatling.skill.expired());
+    EXPECT_NE(gatling.skill.lock(), skill);
+    ASSERT_EQ(gatling.skills.list.size(), 1u);
+    EXPECT_EQ(dynamic_cast<GameLogic::Map::Unit::ShotReleasedSkill*>(gatling.skills.list[0].get()),
+              gatling.skill.lock().get());
 }
 
 TEST_F(TowerKindsTest, ASwordLeavesUprightAndItsHitRollsTheTowersShotUnlessTheTowerIsGone) {
@@ -727,11 +731,19 @@ TEST_F(TowerKindsTest, TheSoldierKeepersPassAFlagMoveToTheSkillInTheirKeepingPla
     struct Case {
         std::string kind;
         std::size_t place;
+        std::int32_t keeper;
     };
-    for (const Case& k : std::vector<Case>{{"IcemanTower", 0}, {"JinPuppetTower", 0}, {"VineTower", 1}}) {
+    for (const Case& k :
+         std::vector<Case>{{"IcemanTower", 0, 1027}, {"JinPuppetTower", 0, 1018}, {"VineTower", 1, 1022}}) {
         SCOPED_TRACE(k.kind);
         Tower& tower = BuildKind(KindOf(k.kind));
-        tower.RallPointChange();  // no skills yet: nothing to move, nothing breaks
+        ASSERT_GT(tower.skills.list.size(), k.place);
+        EXPECT_EQ(tower.skills.list[k.place]->ID, k.keeper) << "its own keeper sits in that place";
+        EXPECT_NE(dynamic_cast<GameLogic::Map::Unit::RallyPointSkill*>(tower.skills.list[k.place].get()),
+                  nullptr);
+        tower.RallPointChange();  // no soldiers yet: nothing to move, nothing breaks
+        tower.skills.Clear();
+        tower.RallPointChange();  // no skills: nothing breaks either
         auto first = std::make_shared<ProbeKeeper>(&tower);
         auto second = std::make_shared<ProbeKeeper>(&tower);
         tower.skills.AddSkill(first);

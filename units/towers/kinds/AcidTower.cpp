@@ -2,9 +2,15 @@
 
 #include "units/effects/EffectFireLineA.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/FieldSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void AcidTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<AcidTowerSkillA>(AcidTowerSkillA::kId, 0, *this));
+}
 
 void AcidTower::updateAttr() {
     Tower::updateAttr();

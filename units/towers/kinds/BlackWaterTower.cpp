@@ -4,9 +4,15 @@
 #include "game/data/SoundName.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/AreaStrikeSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void BlackWaterTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<BlackWaterTowerSkillA>(BlackWaterTowerSkillA::kId, 0, *this));
+}
 
 void BlackWaterTower::updateAttr() {
     Tower::updateAttr();

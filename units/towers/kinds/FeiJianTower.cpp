@@ -3,9 +3,16 @@
 #include "units/effects/EffectFeiJian.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/effects/HitCallBack.hpp"
+#include "units/skills/tower/FeiJinTowerSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void FeiJianTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<FeiJinTowerSkillA>(FeiJinTowerSkillA::kId, 0, *this));
+    skills.AddSkill(std::make_shared<FeiJinTowerSkillB>(FeiJinTowerSkillB::kId, 0, *this));
+}
 
 void FeiJianTower::createAttackEffect(double /*damage*/, int /*damageType*/, GameEntity& self,
                                       GameEntity& aim) {

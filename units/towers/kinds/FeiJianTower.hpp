@@ -21,6 +21,9 @@ public:
     // The sword's strike.
     void damageEnemy(GameEntity* ge) override;
 
+    // Its skills, each at level 0 until the skill menu sells one.
+    void updateSkill() override;
+
     template <class F>
     static void DeclareFields(F& fields) {
         DeclareTowerFields<FeiJianTower>(fields);

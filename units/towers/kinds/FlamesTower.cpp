@@ -2,9 +2,15 @@
 
 #include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/FieldSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void FlamesTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<FlamesTowerSkillA>(FlamesTowerSkillA::kId, 0, *this));
+}
 
 void FlamesTower::updateAttr() {
     Tower::updateAttr();

@@ -18,6 +18,9 @@ public:
     void OnFrameUpdate() override;
     void createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& aim) override;
 
+    // Its skills, each at level 0 until the skill menu sells one.
+    void updateSkill() override;
+
     template <class F>
     static void DeclareFields(F& fields) {
         DeclareTowerFields<FlamesTower>(fields);

@@ -1,17 +1,23 @@
 #include "units/towers/kinds/GatlingTower.hpp"
 
+#include <memory>
+
 #include "engine/core/Log.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/SoundName.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/GatlingTowerSkillA.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
 
 void GatlingTower::updateSkill() {
     Tower::updateSkill();
-    skill.reset();
+    // The spray comes with the tower at level 1: its shots release it before any is bought.
+    auto spray = std::make_shared<GatlingTowerSkillA>(GatlingTowerSkillA::kId, 1, *this);
+    skills.AddSkill(spray);
+    skill = spray;
 }
 
 void GatlingTower::OnFrameUpdate() {

@@ -21,8 +21,8 @@ public:
     // The part of the model that turns to the target, and the barrel that aims at it.
     engine::Ref<engine::Transform> rotationT;
     engine::Ref<engine::Transform> muzzleT;
-    // The skill the shots release, set by updateSkill; none until the tower skills join, and
-    // then every shot fires the burst. The skill slot owns it.
+    // The skill the shots release, set by updateSkill; while it is cooling (or gone) a shot
+    // fires the burst. The skill slot owns it.
     std::weak_ptr<ShotReleasedSkill> skill;
 
     void updateSkill() override;

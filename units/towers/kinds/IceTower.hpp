@@ -12,6 +12,9 @@ public:
     void createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& aim) override;
     void PlayAttackSound() override;
 
+    // Its skills, each at level 0 until the skill menu sells one.
+    void updateSkill() override;
+
     template <class F>
     static void DeclareFields(F& fields) {
         DeclareTowerFields<IceTower>(fields);

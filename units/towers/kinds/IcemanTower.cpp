@@ -4,10 +4,16 @@
 #include "game/data/SoundName.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/SoldierKeepingSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 #include "units/towers/kinds/TowerSkillHooks.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void IcemanTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<IcemanTowerSkillA>(IcemanTowerSkillA::kId, 0, *this));
+}
 
 void IcemanTower::Init() {
     Tower::Init();

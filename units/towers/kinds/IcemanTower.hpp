@@ -15,6 +15,9 @@ public:
     // The ice men of the skill in the first place follow the flag.
     void RallPointChange() override;
 
+    // Its skills, each at level 0 until the skill menu sells one.
+    void updateSkill() override;
+
     template <class F>
     static void DeclareFields(F& fields) {
         DeclareTowerFields<IcemanTower>(fields);

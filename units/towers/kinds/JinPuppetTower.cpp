@@ -2,10 +2,16 @@
 
 #include "game/control/GameControl.hpp"
 #include "game/data/SoundName.hpp"
+#include "units/skills/tower/SoldierKeepingSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 #include "units/towers/kinds/TowerSkillHooks.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void JinPuppetTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<JinPuppetSkillA>(JinPuppetSkillA::kId, 0, *this));
+}
 
 void JinPuppetTower::Init() {
     Tower::Init();

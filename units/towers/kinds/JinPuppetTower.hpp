@@ -14,6 +14,9 @@ public:
     // The puppets of the skill in the first place follow the flag.
     void RallPointChange() override;
 
+    // Its skills, each at level 0 until the skill menu sells one.
+    void updateSkill() override;
+
     template <class F>
     static void DeclareFields(F& fields) {
         DeclareTowerFields<JinPuppetTower>(fields);

@@ -4,9 +4,15 @@
 #include "game/data/SoundName.hpp"
 #include "units/effects/EffectPaoDan.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/MissileTowerSkillA.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void MissileTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<MissileTowerSkillA>(MissileTowerSkillA::kId, 0, *this));
+}
 
 void MissileTower::updateAttr() {
     Tower::updateAttr();

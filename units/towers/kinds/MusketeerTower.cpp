@@ -4,9 +4,16 @@
 #include "game/data/SoundName.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/MusketeerTowerSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void MusketeerTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<MusketeerTowerSkillA>(MusketeerTowerSkillA::kId, 0, *this));
+    skills.AddSkill(std::make_shared<MusketeerTowerSkillB>(MusketeerTowerSkillB::kId, 0, *this));
+}
 
 void MusketeerTower::OnFrameUpdate() {
     Tower::OnFrameUpdate();

@@ -2,9 +2,16 @@
 
 #include "game/control/GameControl.hpp"
 #include "game/data/SoundName.hpp"
+#include "units/skills/tower/ReflectionDamageSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void ReflectionDamageTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<ReflectionDamageSkillA>(ReflectionDamageSkillA::kId, 0, *this));
+    skills.AddSkill(std::make_shared<ReflectionDamageSkillB>(ReflectionDamageSkillB::kId, 0, *this));
+}
 
 void ReflectionDamageTower::Init() {
     Tower::Init();

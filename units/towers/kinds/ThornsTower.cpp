@@ -4,9 +4,16 @@
 #include "game/data/SoundName.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/ThornsTowerSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void ThornsTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<ThornsTowerSkillA>(ThornsTowerSkillA::kId, 0, *this));
+    skills.AddSkill(std::make_shared<ThornsTowerSkillB>(ThornsTowerSkillB::kId, 0, *this));
+}
 
 void ThornsTower::OnFrameUpdate() {
     Tower::OnFrameUpdate();

@@ -4,10 +4,18 @@
 #include "game/data/SoundName.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/skills/tower/AreaStrikeSkills.hpp"
+#include "units/skills/tower/SoldierKeepingSkills.hpp"
 #include "units/towers/kinds/TowerShots.hpp"
 #include "units/towers/kinds/TowerSkillHooks.hpp"
 
 namespace GameLogic::Map::Unit {
+
+void VineTower::updateSkill() {
+    Tower::updateSkill();
+    skills.AddSkill(std::make_shared<VineTowerSkillA>(VineTowerSkillA::kId, 0, *this));
+    skills.AddSkill(std::make_shared<VineTowerSkillB>(VineTowerSkillB::kId, 0, *this));
+}
 
 void VineTower::OnFrameUpdate() {
     Tower::OnFrameUpdate();

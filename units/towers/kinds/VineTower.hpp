@@ -23,6 +23,9 @@ public:
     // The tree demons of the skill in the second place follow the flag.
     void RallPointChange() override;
 
+    // Its skills, each at level 0 until the skill menu sells one.
+    void updateSkill() override;
+
     template <class F>
     static void DeclareFields(F& fields) {
         DeclareTowerFields<VineTower>(fields);
