@@ -121,6 +121,34 @@ TEST_F(TowerBattle, EveryTowerFiresItsOwnShotAndItsKillsPayGold) {
     }
 }
 
+// The earth line's barracks fire nothing: each keeps its three soldiers on the road, and their
+// kills pay as the towers' do.
+TEST_F(TowerBattle, EveryBarracksKeepsItsSoldiersAndTheirKillsPayGold) {
+    for (const std::int32_t id : {10051, 10052, 10053, 10054, 10055}) {
+        SCOPED_TRACE("barracks " + std::to_string(id));
+        GameLogic::Game::Level& level = Battle(1);
+        level.gold = 100000;
+        const engine::Vector2 entry = level.Ways.at(0).wayPoints.at(1).points.at(0);
+        Tower* barracks = nullptr;
+        for (auto* base : BasesNear(level, {entry.x, 0.0f, entry.y}))
+            if (DistanceToRoad(level, base->transform().position()) < 6.0f) {
+                barracks = Build(level, *base, id);
+                break;
+            }
+        ASSERT_NE(barracks, nullptr);
+        const std::int32_t goldAfterBuilding = level.gold;
+        for (int step = 0; step < 3000 && level.gold == goldAfterBuilding; ++step) {
+            level.startNextWave = true;
+            Step();
+        }
+        EXPECT_EQ(level.Soldiers.size(), 3u) << "three soldiers at the rally point";
+        EXPECT_GT(level.gold, goldAfterBuilding) << "a kill paid its gold";
+        GameControl::BackMainScenen();
+        Step(2);
+        EXPECT_EQ(Lent(), 0u) << "the pool holds every shot it lent";
+    }
+}
+
 // The mortar's shell hurts the monsters around its target only while the splash status (a
 // technology) runs: one landing then lowers several monsters' hit points in the same step.
 TEST_F(TowerBattle, AMortarShellSplashesTheMonstersAroundItsTargetWithTheSplashStatus) {
