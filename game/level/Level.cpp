@@ -20,6 +20,7 @@
 #include "game/data/GameLogicEventConst.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "game/effects/EffectManager.hpp"
+#include "game/map/MapView.hpp"
 #include "screens/UIName.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
@@ -255,6 +256,8 @@ void Level::gameOver(bool won) {
     // old and the new count.
     if (won)
         GameGlobalData::addLevelStar(id, stars);
+    // The menus and the info panel go with the battle, not left under the game-over screen.
+    GameLogic::Map::MapView::CloseMenus();
     engine::GameObject& screen = GameLib::View::UIManager::openUI(UIName::gameoverui);
     if (GameOverUI* over = screen.GetComponent<GameOverUI>())
         over->setData(won, stars);

@@ -161,8 +161,18 @@ TEST_F(LevelTest, LivesStopAtZeroAndTheNextStepLosesTheBattleWithNothingElseMovi
     level.MinusLife(5);
     EXPECT_EQ(level.life, 0);
     EXPECT_EQ(lifeChanges, 1);
+    // The menus and the info panel close when the battle ends: none is left under the
+    // game-over screen showing a unit of a battle that is over.
+    static int panelsClosed = 0;
+    panelsClosed = 0;
+    GameLib::Event::EventCenter::addListener(GameLogic::Data::GameLogicEventConst::showSelectEntityInfo,
+                                             [](std::string_view, const std::any& shown) {
+                                                 if (!shown.has_value())
+                                                     ++panelsClosed;
+                                             });
     engine::LogCapture log;
     Step();
+    EXPECT_EQ(panelsClosed, 1);
     EXPECT_TRUE(level.isFinish);
     EXPECT_EQ(level.currentWaveNum, 0) << "a wave of delay 0 would be ready in this step";
     EXPECT_TRUE(log.Contains("you lose!!!!!!!!!!!!"));
