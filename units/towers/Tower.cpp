@@ -23,6 +23,7 @@
 #include "units/monsters/Enemy.hpp"
 #include "units/skills/Skill.hpp"
 #include "units/towers/ArmyFlag.hpp"
+#include "units/towers/kinds/TowerShots.hpp"
 
 namespace GameLogic::Map::Unit {
 
@@ -173,16 +174,11 @@ void Tower::AttackTarget() {
 }
 
 void Tower::createAttackEffect(double damage, int damageType, GameEntity& self, GameEntity& t) {
-    const engine::Transform* from = self.AttackStartPos.Get();
-    auto& shot =
-        TakeEffect<BaseEffectGuangQiu>(EffectPath::guangjian, from != nullptr ? from : &self.transform());
-    shot.enemy = &t;
-    shot.path = std::string(EffectPath::guangjian);
-    shot.self = &self;
-    shot.damage = damage;
-    shot.damageType = damageType;
-    shot.Play();
-    GameLogic::Control::EffectManager::addEffect(shot);
+    TowerShots::LaunchHoming<BaseEffectGuangQiu>({.path = EffectPath::guangjian,
+                                                  .from = TowerShots::StartOf(self),
+                                                  .damage = damage,
+                                                  .damageType = damageType},
+                                                 self, t);
 }
 
 void Tower::damageEnemy(GameEntity* ge) {
@@ -290,11 +286,6 @@ void Tower::TurnToTarget(engine::Transform* part) const {
         return;
     const engine::Vector3 d = t->transform().position() - transform().position();
     GameLogic::Game::FaceToward(*part, {d.x, 0.0f, d.z});
-}
-
-void Tower::missingEffect(std::string_view path) {
-    throw std::logic_error("the effect template " + std::string(path) +
-                           " has no component of the kind its launcher needs");
 }
 
 }  // namespace GameLogic::Map::Unit

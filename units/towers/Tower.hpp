@@ -9,7 +9,6 @@
 #include "engine/core/Transform.hpp"
 #include "engine/math/Vector3.hpp"
 #include "engine/physics/PointerHandlers.hpp"
-#include "framework/assets/EffectPool.hpp"
 #include "framework/events/EventListener.hpp"
 #include "units/base/GameEntity.hpp"
 
@@ -145,21 +144,7 @@ protected:
     // from the tower to its target. Nothing without a live target.
     void TurnToTarget(engine::Transform* part) const;
 
-    // Takes the effect object of `path` from the pool, switches it on, places it at `at` (the
-    // tower itself when none) and returns its T. A template without a T throws naming the path.
-    template <class T>
-    T& TakeEffect(std::string_view path, const engine::Transform* at) const {
-        engine::GameObject& object = GameLib::GameEntity::EffectPool::getEffect(std::string(path));
-        object.SetActive(true);
-        object.transform().SetPosition((at != nullptr ? *at : transform()).position());
-        T* effect = object.GetComponent<T>();
-        if (effect == nullptr)
-            missingEffect(path);
-        return *effect;
-    }
-
 private:
-    [[noreturn]] static void missingEffect(std::string_view path);
     // Takes the tower's rally flag away with it.
     void dropFlag();
     bool listening_ = false;
