@@ -26,6 +26,7 @@
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/effects/UnitVisualEffects.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/monsters/TestEnemy.hpp"
 #include "units/soldiers/Soldier.hpp"
 #include "units/soldiers/SoldierAnimation.hpp"
 #include "units/soldiers/SoldierBingRen.hpp"
@@ -71,6 +72,7 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<Movement>("Movement");
     // The plain monster; its kinds join with the monster-kinds work.
     ComponentRegistry::Register<Enemy>("Enemy");
+    ComponentRegistry::Register<TestEnemy>("TestEnemy");
     // The plain soldier and the soldiers' animation player with its skill state.
     ComponentRegistry::Register<Soldier>("Soldier");
     ComponentRegistry::Register<SoldierAnimation>("SoldierAnimation");

@@ -99,18 +99,25 @@ public:
 
     template <class Fields>
     static void DeclareFields(Fields& fields) {
-        fields.Add("id", &Level::id)
-            .Add("life", &Level::life)
-            .Add("gold", &Level::gold)
-            .Add("limitTowerLv", &Level::limitTowerLv)
-            .Add("mapPlane", &Level::mapPlane);
+        DeclareLevelFields<Level>(fields);
+    }
+
+    // The template fields of a level, declared for the concrete class T a template carries.
+    template <class T, class Fields>
+    static void DeclareLevelFields(Fields& fields) {
+        fields.Add("id", static_cast<std::int32_t T::*>(&Level::id))
+            .Add("life", static_cast<std::int32_t T::*>(&Level::life))
+            .Add("gold", static_cast<std::int32_t T::*>(&Level::gold))
+            .Add("limitTowerLv", static_cast<std::int32_t T::*>(&Level::limitTowerLv))
+            .Add("mapPlane", static_cast<engine::Ref<engine::GameObject> T::*>(&Level::mapPlane));
     }
 
 protected:
     void OnDestroy() override;
+    // Adds a tower base at each of the map's tower positions.
+    void buildTowerHolders(const GameLib::Data::MapData& map);
 
 private:
-    void buildTowerHolders(const GameLib::Data::MapData& map);
     void buildWays(const GameLib::Data::MapData& map);
     void buildParts(const GameLib::Data::MapData& map);
     // A map part that is a tower of the battle joins it.

@@ -101,6 +101,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"TaskManager", "the task runner's object, made by code"},
     {"PluginManager", "the plug-in holder's object, made by code"},
     {"RewardedAdControl", "the ad control's object, made by code"},
+    {"NewPlayerHelpControl", "the dormant tutorial's object, made by code on first use"},
     {"UpdateProgressView", "the start-up builds the content update's view in code, before any bundle"},
 };
 
