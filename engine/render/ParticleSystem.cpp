@@ -32,6 +32,17 @@ void ParticleSystem::Awake() {
         Play();
 }
 
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (playOnAwake)
+        Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Stop(true);
+    Renderer::OnDisable();
+}
+
 void ParticleSystem::Update() {
     Simulate(gameObject().world().time().deltaTime());
 }

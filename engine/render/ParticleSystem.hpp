@@ -103,6 +103,11 @@ public:
 
 protected:
     void Awake() override;
+    // A system that goes inactive stops and drops its particles; one set to play on awake plays
+    // again from the start when it comes back, as pooled effects are reused by deactivating and
+    // reactivating them.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     int AddRecord(RenderScene& scene) override;

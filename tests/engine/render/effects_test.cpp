@@ -139,6 +139,30 @@ TEST_F(EffectsTest, EmissionFollowsTheRateAndANonLoopingSystemStopsAfterItsDurat
     EXPECT_TRUE(particles.isPlaying()) << "still playing while particles live";
 }
 
+TEST_F(EffectsTest, ASystemThatComesBackActivePlaysFromTheStartWithoutItsOldParticles) {
+    auto& particles = world_.CreateGameObject("burst").AddComponent<ParticleSystem>();
+    particles.loop = false;
+    particles.duration = 1.0f;
+    particles.rateOverTime = 30.0f;
+    particles.startLifetime = 0.5f;
+    for (int i = 0; i < 40; ++i)
+        particles.Simulate(0.05f);
+    ASSERT_TRUE(particles.isStopped()) << "a one-shot system is done after its duration";
+
+    particles.gameObject().SetActive(false);
+    particles.gameObject().SetActive(true);
+    EXPECT_TRUE(particles.isEmitting()) << "taken from the pool again, it plays again";
+    EXPECT_EQ(particles.time(), 0.0f);
+    particles.Simulate(0.5f);
+    EXPECT_EQ(particles.particleCount(), 15);
+
+    particles.gameObject().SetActive(false);
+    EXPECT_EQ(particles.particleCount(), 0) << "put back, its particles go with it";
+    particles.playOnAwake = false;
+    particles.gameObject().SetActive(true);
+    EXPECT_FALSE(particles.isPlaying());
+}
+
 TEST_F(EffectsTest, ParticlesAreSimulatedWithTheGamesFrameTimeAndDrawnAsQuads) {
     auto& particles = world_.CreateGameObject("fountain").AddComponent<ParticleSystem>();
     particles.rateOverTime = 60.0f;
