@@ -84,6 +84,9 @@ void CheckHeroBattleContent(const GameLib::Data::Configs& configs, const Content
             problems.push_back(where + ": the spirit's skill " + std::to_string(1006 + key) +
                                " has no SkillConfigs row");
     }
+    // Content without heroes has no battle hero to name them.
+    if (configs.HeroConfigs().empty())
+        return;
     for (const std::string_view path : HeroEffectPath::kChecked)
         if (!index.Find(path))
             problems.push_back("HeroEffectPath::kChecked names the asset " + Quote(path) +
