@@ -1,4 +1,5 @@
 #include "tests/content/ContentChecks.hpp"
+#include "tests/content/HeroChecks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -727,6 +728,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
     CheckTowerConfigs(configs, index, problems);
+    CheckHeroBattleContent(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
     if (!mapBytes)
         CheckMonsterConfigs(configs, nullptr, index, problems);
