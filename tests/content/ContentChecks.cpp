@@ -700,11 +700,11 @@ struct ListCount {
     std::size_t count;
 };
 constexpr std::array kElementListCounts{
-    ListCount{"WuXingModeA", "btns", 5},        ListCount{"WuXingModeA", "diamondTexts", 5},
-    ListCount{"WuXingModeA", "btnTexts", 5},    ListCount{"WuXingModeB", "btns", 5},
-    ListCount{"WuXingModeB", "diamondTexts", 5}, ListCount{"WuXingModeB", "btnTexts", 5},
-    ListCount{"WuXingModeC", "btns", 3},        ListCount{"WuXingModeC", "diamondTexts", 3},
-    ListCount{"WuXingModeC", "btnTexts", 3},    ListCount{"WuXingShowInfoA", "stateTexts", 5},
+    ListCount{"WuXingModeA", "btns", 5},           ListCount{"WuXingModeA", "diamondTexts", 5},
+    ListCount{"WuXingModeA", "btnTexts", 5},       ListCount{"WuXingModeB", "btns", 5},
+    ListCount{"WuXingModeB", "diamondTexts", 5},   ListCount{"WuXingModeB", "btnTexts", 5},
+    ListCount{"WuXingModeC", "btns", 3},           ListCount{"WuXingModeC", "diamondTexts", 3},
+    ListCount{"WuXingModeC", "btnTexts", 3},       ListCount{"WuXingShowInfoA", "stateTexts", 5},
     ListCount{"WuXingShowInfoB", "stateTexts", 5}, ListCount{"CheckWuXing", "left", 5},
     ListCount{"CheckWuXing", "right", 5},
 };

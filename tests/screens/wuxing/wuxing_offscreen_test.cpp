@@ -177,5 +177,22 @@ TEST_F(WuXingShots1080, TheScreenAtFullHdWithEveryModeShown) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
+// Long texts (German, Spanish) and a right-to-left script (Arabic) in the same boxes.
+TEST_F(WuXingShots720, TheScreenInGermanSpanishAndArabic) {
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    engine::LogCapture log;
+    GameControl::wxT()->unlockSameAttr(2);
+    for (const char* language : {"de", "es", "ar"}) {
+        UIManager::changeLangauge(language);
+        WuXingUI& ui = OpenFromTheMenu();
+        ClickOn(ui.bInfo->showBtn->gameObject());
+        Frames(1);
+        Shoot(std::string("wuxingui_1280x720_") + language + ".png");
+        ClickOn(ui.closeBtn->gameObject());
+        Frames(2);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 }  // namespace
 }  // namespace ScreenTest
