@@ -19,6 +19,7 @@
 #include "tests/screens/PackedScreens.hpp"
 #include "tests/support/Process.hpp"
 #include "units/effects/EffectPath.hpp"
+#include "units/links/CheckWuXing.hpp"
 #include "units/links/WuXingTransport.hpp"
 #include "units/towers/Tower.hpp"
 #include "units/towers/TowerHolder.hpp"
@@ -154,6 +155,24 @@ TEST_F(WuXingShots720, ALinkBoughtWithATapIsSavedAndFormsInTheNextBattle) {
     input.Push(engine::InputEvent::MouseMove(engine::Vector2(640.0f, 360.0f)));
     Frames(1);
     Shoot("wuxing_links_battle.png");
+
+    // The spawn marker of the first road, showing the element of the monster made last.
+    GameLogic::Map::Unit::CheckWuXing* marker = nullptr;
+    for (engine::Transform* child : level->transform().children())
+        if (auto* found = child->gameObject().GetComponent<GameLogic::Map::Unit::CheckWuXing>();
+            found && !marker)
+            marker = found;
+    ASSERT_NE(marker, nullptr);
+    for (int i = 0; i < 30 * 20 && level->Enemies.empty(); ++i) {
+        level->startNextWave = true;
+        Frames(1);
+    }
+    ASSERT_FALSE(level->Enemies.empty());
+    const engine::Vector3 gate = marker->transform().position();
+    camera->transform().SetPosition(gate + engine::Vector3(0.0f, 14.0f, -16.0f));
+    camera->transform().LookAt(gate + engine::Vector3(0.0f, 2.0f, 0.0f), engine::Vector3::up);
+    Frames(1);
+    Shoot("wuxing_spawn_marker.png");
 
     GameControl::BackMainScenen();
     EXPECT_EQ(EffectPool::LentCount(EffectPath::wuxingLine), 0u);
