@@ -79,6 +79,19 @@ struct LanguageKey final {
     static constexpr std::string_view entityInfo_magicDef = "entityInfo_magicDef";
     static constexpr std::string_view entityInfo_life = "entityInfo_life";
 
+    // The element screen: the three modes' names and descriptions, an entry's state (also the
+    // unlock buttons' caption), the cards' button; the tip of a price the diamonds cannot pay.
+    static constexpr std::string_view wuxing_infoA = "wuxing_infoA";
+    static constexpr std::string_view wuxing_infoB = "wuxing_infoB";
+    static constexpr std::string_view wuxing_infoC = "wuxing_infoC";
+    static constexpr std::string_view wuxing_descA = "wuxing_descA";
+    static constexpr std::string_view wuxing_descB = "wuxing_descB";
+    static constexpr std::string_view wuxing_descC = "wuxing_descC";
+    static constexpr std::string_view wuxing_unlock = "wuxing_unlock";
+    static constexpr std::string_view wuxing_lock = "wuxing_lock";
+    static constexpr std::string_view wuxing_chakan = "wuxing_chakan";
+    static constexpr std::string_view noDiamond = "noDiamond";
+
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
 
@@ -120,6 +133,16 @@ struct LanguageKey final {
         entityInfo_def,
         entityInfo_magicDef,
         entityInfo_life,
+        wuxing_infoA,
+        wuxing_infoB,
+        wuxing_infoC,
+        wuxing_descA,
+        wuxing_descB,
+        wuxing_descC,
+        wuxing_unlock,
+        wuxing_lock,
+        wuxing_chakan,
+        noDiamond,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes, and the

@@ -21,6 +21,7 @@
 #include "screens/battle/WaveStartBtn.hpp"
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
+#include "screens/wuxing/WuXingUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
 
 void RegisterScreenComponents() {
@@ -55,4 +56,12 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     // The battle's pause menu.
     engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
+    // The element screen, its mode panels and info cards.
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingUI>("WuXingUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingModeA>("WuXingModeA");
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingModeB>("WuXingModeB");
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingModeC>("WuXingModeC");
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingShowInfoA>("WuXingShowInfoA");
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingShowInfoB>("WuXingShowInfoB");
+    engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingShowInfoC>("WuXingShowInfoC");
 }

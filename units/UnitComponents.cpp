@@ -16,6 +16,7 @@
 #include "units/effects/EffectFireLine.hpp"
 #include "units/effects/EffectFireLineA.hpp"
 #include "units/effects/EffectGoldCoin.hpp"
+#include "units/effects/EffectGuangQuan.hpp"
 #include "units/effects/EffectJinPuppetPaoDan.hpp"
 #include "units/effects/EffectLiuXing.hpp"
 #include "units/effects/EffectPaoDan.hpp"
@@ -24,6 +25,7 @@
 #include "units/effects/EffectShanDian.hpp"
 #include "units/effects/EffectSuoLian.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
+#include "units/effects/EffectWuXingLine.hpp"
 #include "units/effects/UnitVisualEffects.hpp"
 #include "units/heroes/Hero.hpp"
 #include "units/heroes/HeroActions.hpp"
@@ -32,6 +34,7 @@
 #include "units/heroes/HeroCaptainTen.hpp"
 #include "units/heroes/HeroSpirits.hpp"
 #include "units/heroes/goap/HeroGoapAgent.hpp"
+#include "units/links/CheckWuXing.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/monsters/TestEnemy.hpp"
 #include "units/soldiers/Soldier.hpp"
@@ -179,6 +182,10 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectBlackWaterTowerSkillA>("EffectBlackWaterTowerSkillA");
     ComponentRegistry::Register<EffectIceTowerSkillA>("EffectIceTowerSkillA");
     ComponentRegistry::Register<EffectVineTowerSkillA>("EffectVineTowerSkillA");
+    // The element links' line and ring, and the spawn marker's element display.
+    ComponentRegistry::Register<EffectWuXingLine>("EffectWuXingLine");
+    ComponentRegistry::Register<EffectGuangQuan>("EffectGuangQuan");
+    ComponentRegistry::Register<CheckWuXing>("CheckWuXing");
 }
 
 }  // namespace GameLogic::Map::Unit

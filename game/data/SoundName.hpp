@@ -46,6 +46,9 @@ struct SoundName final {
     static constexpr std::string_view sellTower = "sellTower";
     // Soldiers called to the captain: they vanish and land beside him.
     static constexpr std::string_view huo = "huo";
+    // The element links: one bought on the element screen, and a link forming in battle.
+    static constexpr std::string_view wuxingUnlock = "wuxingUnlock";
+    static constexpr std::string_view wuxingLink = "wuxingLink";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -76,6 +79,8 @@ struct SoundName final {
         upgradeTower,
         sellTower,
         huo,
+        wuxingUnlock,
+        wuxingLink,
     };
 };
 

@@ -692,6 +692,49 @@ void CheckEffectSpeeds(const nlohmann::json& node, const std::string& path, Prob
             CheckEffectSpeeds(child, path, problems);
 }
 
+// The element screen and the spawn marker index their lists by element (five) or by ring level
+// (three), matching the link manager's tables: a template with another count would show or buy
+// the wrong entry.
+struct ListCount {
+    std::string_view type;
+    std::string_view field;
+    std::size_t count;
+};
+constexpr std::array kElementListCounts{
+    ListCount{"WuXingModeA", "btns", 5},           ListCount{"WuXingModeA", "diamondTexts", 5},
+    ListCount{"WuXingModeA", "btnTexts", 5},       ListCount{"WuXingModeB", "btns", 5},
+    ListCount{"WuXingModeB", "diamondTexts", 5},   ListCount{"WuXingModeB", "btnTexts", 5},
+    ListCount{"WuXingModeC", "btns", 3},           ListCount{"WuXingModeC", "diamondTexts", 3},
+    ListCount{"WuXingModeC", "btnTexts", 3},       ListCount{"WuXingShowInfoA", "stateTexts", 5},
+    ListCount{"WuXingShowInfoB", "stateTexts", 5}, ListCount{"CheckWuXing", "left", 5},
+    ListCount{"CheckWuXing", "right", 5},
+};
+
+void CheckElementListCounts(const nlohmann::json& node, const std::string& path, Problems& problems) {
+    if (!node.is_object())
+        return;
+    if (const auto components = node.find("components"); components != node.end() && components->is_array()) {
+        for (const nlohmann::json& component : *components) {
+            if (!component.is_object())
+                continue;
+            const std::string type = component.value("type", "");
+            for (const ListCount& rule : kElementListCounts) {
+                if (type != rule.type)
+                    continue;
+                const auto list = component.find(std::string(rule.field));
+                const std::size_t found = list != component.end() && list->is_array() ? list->size() : 0;
+                if (found != rule.count)
+                    problems.push_back("template " + Quoted(path) + ": the " + Quoted(type) + "'s " +
+                                       Quoted(rule.field) + " holds " + std::to_string(found) +
+                                       " entries; it must hold " + std::to_string(rule.count));
+            }
+        }
+    }
+    if (const auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children)
+            CheckElementListCounts(child, path, problems);
+}
+
 void CheckTemplates(const ContentIndex& index, Problems& problems) {
     const std::string effectRoot = std::string(kTemplateRoot) + "effect/";
     for (const auto& [path, bytes] : index.resourceBytes) {
@@ -703,8 +746,10 @@ void CheckTemplates(const ContentIndex& index, Problems& problems) {
             problems.push_back("template " + Quoted(path) + ": " + error.what());
             continue;
         }
+        const nlohmann::json tree = nlohmann::json::parse(bytes, nullptr, false);
         if (StartsWith(path, effectRoot))
-            CheckEffectSpeeds(nlohmann::json::parse(bytes, nullptr, false), path, problems);
+            CheckEffectSpeeds(tree, path, problems);
+        CheckElementListCounts(tree, path, problems);
     }
 }
 

@@ -92,8 +92,10 @@ void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::D
 // kinds).
 void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
 
-// Every object template (".json" under "assets/gamelogic/res/prefab/") builds, and no component
-// of an effect template ("prefab/effect/") has a speed of 0 or less.
+// Every object template (".json" under "assets/gamelogic/res/prefab/") builds, no component
+// of an effect template ("prefab/effect/") has a speed of 0 or less, and the element screen's
+// panels and cards and the spawn marker's element display hold one entry per element (five) or
+// per ring level (three).
 void CheckTemplates(const ContentIndex& index, Problems& problems);
 
 // All of the above on an assets directory.

@@ -110,6 +110,13 @@ const TableFault kTableFaults[] = {
              {"type": "BaseEffectGuangQiu", "speed": 0}]}]})");
      },
      "the 'BaseEffectGuangQiu' has the speed 0; an effect's speed must be above 0"},
+    {"ElementDisplayWithoutItsFiveMarkers",
+     [](ContentFixture& f) {
+         GameLogic::RegisterGameComponents();
+         f.AddSource("ui/testui.json", R"({"name": "TestUI", "children": [
+             {"name": "Marker", "components": [{"type": "CheckWuXing", "left": [], "right": []}]}]})");
+     },
+     "the 'CheckWuXing''s 'left' holds 0 entries; it must hold 5"},
     {"DefaultConfigWithoutAKeyTheCodeReads",
      [](ContentFixture& f) {
          f.defaultConfig =

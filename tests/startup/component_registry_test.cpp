@@ -105,6 +105,9 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"RewardedAdControl", "the ad control's object, made by code"},
     {"NewPlayerHelpControl", "the dormant tutorial's object, made by code on first use"},
     {"UpdateProgressView", "the start-up builds the content update's view in code, before any bundle"},
+    {"WuXingModePanel", "the base of the element screen's mode panels; templates name the mode"},
+    {"WuXingShowInfo", "the base of the element screen's info cards; templates name the card"},
+    {"WuXingShowInfoElements", "the base of the element screen's first two cards; templates name the card"},
 };
 
 std::string WithoutComments(const std::string& text) {

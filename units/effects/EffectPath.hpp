@@ -65,6 +65,11 @@ struct EffectPath final {
     static constexpr std::string_view duyejianshe =
         "assets/gamelogic/res/prefab/effect/towerEffect/duyejianshe.json";
 
+    // The element links' line along the linked towers and the ring of light under a tower
+    // that a link strengthens.
+    static constexpr std::string_view wuxingLine = "assets/gamelogic/res/prefab/effect/towerEffect/line1.json";
+    static constexpr std::string_view guangquan = "assets/gamelogic/res/prefab/effect/guangquan.json";
+
     // The markers of the common buffs.
     static constexpr std::string_view dun = "assets/gamelogic/res/prefab/effect/dun.json";
     static constexpr std::string_view fushi = "assets/gamelogic/res/prefab/effect/fushi.json";
@@ -75,7 +80,7 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 44> kChecked{guangjian,
+    static constexpr std::array<std::string_view, 46> kChecked{guangjian,
                                                                arrow,
                                                                jiguang,
                                                                paodan,
@@ -118,7 +123,9 @@ struct EffectPath final {
                                                                bingxuejianglin,
                                                                tengmanchanrao,
                                                                lieyanjianglin,
-                                                               duyejianshe};
+                                                               duyejianshe,
+                                                               wuxingLine,
+                                                               guangquan};
 };
 
 }  // namespace GameLogic::Map::Unit

@@ -1,11 +1,22 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/core/Ref.hpp"
+#include "engine/math/Color.hpp"
+#include "engine/math/Vector3.hpp"
 #include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
+
+namespace GameLogic::Game {
+class Level;
+}
 
 namespace GameLogic::Map::Unit {
 
+class BaseEffect;
+class EffectGuangQuan;
+class EffectWuXingLine;
 class Tower;
 
 // The element links between towers: which links the player has bought (each once, with
@@ -18,7 +29,7 @@ class Tower;
 // other value is outside the lists and refused with std::out_of_range. Main thread only.
 class WuXingTransport final {
 public:
-    WuXingTransport() = default;
+    WuXingTransport();
 
     std::vector<int> SameAttributeLock{0, 0, 0, 0, 0};
     std::vector<int> SameAttributeUnlockDiamond{10, 10, 10, 10, 10};
@@ -39,18 +50,26 @@ public:
     bool getWuXingLevelUnlockState(int lv) const;
     void unlockWuXingLevel(int lv);
 
-    // The controller's listener of "towerNum_change": lays the links out again over the running
-    // level's towers. The layout (link search, lines and rings) arrives with the towers; until
-    // then there is nothing to lay out and both calls leave everything as it is.
+    // The controller's listener of "towerNum_change": play.
     void towerChange();
+    // Lays the links out again over the running level's towers: takes the old lines and rings
+    // down, finds the chains, pairs and rings of the unlocked links (each drawn with its line
+    // and the rings of the towers it strengthens), then has every tower of the level recompute
+    // its attributes. Without a running level only the old layout goes.
+    void play();
     // Whether the current layout gives the tower the same-element attack bonus, the generating
-    // pair's faster attack, or the five-element ring's longer range. No layout is held yet, so
-    // none does.
+    // pair's faster attack, or the five-element ring's longer range.
     bool checkSameAddition(const Tower& tower) const;
     bool checkAToBAddition(const Tower& tower) const;
     bool checkWuXingAddition(const Tower& tower) const;
-    // Takes down the layout's lines and rings (leaving a battle or switching to another).
+    // Takes down the layout's lines and rings (leaving a battle or switching to another), each
+    // back to the effect pool once; one that the battle's own disposal has already released is
+    // only forgotten. The bonus lists stay until the next play.
     void clear();
+
+    // The lines and rings of the current layout, in the order they were made (tests, pictures).
+    std::vector<const EffectWuXingLine*> lines() const;
+    std::vector<const EffectGuangQuan*> rings() const;
 
     // Empties the record's three lists and appends the 5 same-element, 5 generating and 3 ring
     // flags in order. Prices are not saved.
@@ -59,6 +78,27 @@ public:
     // stay as they are, none leaves everything as it is. A saved list longer than its flag list
     // has its extra entries ignored, with a warning.
     void load(const GameLogic::Data::WuXingSD* sd);
+
+private:
+    void findSameTower(GameLogic::Game::Level& level);
+    void findAToBTower(GameLogic::Game::Level& level);
+    void findWuXingTower(GameLogic::Game::Level& level);
+    void updateTowerWuXing(GameLogic::Game::Level& level);
+    void createEffect(const std::vector<engine::Vector3>& arr, const engine::Color& from,
+                      const engine::Color& to);
+    void createEffectGuangQuan(const engine::Color& c, const engine::Vector3& pos);
+
+    std::vector<engine::Ref<Tower>> sameT;
+    std::vector<engine::Ref<Tower>> aToBT;
+    std::vector<engine::Ref<Tower>> wuxingT;
+    std::string path;
+    std::string path1;
+    std::vector<engine::Ref<BaseEffect>> es;
+    std::vector<int> bArr{3, 4, 2, 5, 1};
+    engine::Vector3 offsetY{0.0f, 0.1f, 0.0f};
+    engine::Color c1{1.0f, 0.24f, 0.0f, 1.0f};
+    engine::Color c2{0.15f, 0.96f, 0.0f, 1.0f};
+    engine::Color c3{0.0f, 0.51f, 1.0f, 1.0f};
 };
 
 }  // namespace GameLogic::Map::Unit
