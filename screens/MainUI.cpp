@@ -29,11 +29,11 @@ void Show(const engine::Ref<engine::Text>& label, std::string text) {
 
 void MainUI::Awake() {
     UIView::Awake();
-    // The settings screen is the only one of the menu's screens that exists so far; the other
-    // buttons are attached when their screens come: addDiamondBtn and shopBtn to
-    // openShopUIFun, skillBtn to openSkillUIFun, towerBtn to openTowerUIFun, heroBtn to
-    // openHeroUIFun, enemyBtn to openMonsterUIFun, wuxingBtn to openWuXingUIFun.
+    // Only the buttons whose screens exist are attached; the others are attached when their
+    // screens come: addDiamondBtn and shopBtn to openShopUIFun, skillBtn to openSkillUIFun,
+    // towerBtn to openTowerUIFun, enemyBtn to openMonsterUIFun, wuxingBtn to openWuXingUIFun.
     attach(setBtn, &MainUI::openSetUIFun);
+    attach(heroBtn, &MainUI::openHeroUIFun);
     EventCenter::addListener(GameLogicEventConst::diamond_change, *this, &MainUI::diamondChangeFun);
     EventCenter::addListener(GameLogicEventConst::technology_change, *this, &MainUI::techonlogyFun);
 }

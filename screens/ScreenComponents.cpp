@@ -22,6 +22,9 @@
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "screens/hero/HeroItem.hpp"
+#include "screens/hero/HeroUI.hpp"
+#include "screens/hero/StarItem.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -30,6 +33,10 @@ void RegisterScreenComponents() {
     // The main scene's menu and settings.
     engine::ComponentRegistry::Register<MainUI>("MainUI");
     engine::ComponentRegistry::Register<SetUI>("SetUI");
+    // The hero screen, its entries and their star rows.
+    engine::ComponentRegistry::Register<HeroUI>("HeroUI");
+    engine::ComponentRegistry::Register<HeroItem>("HeroItem");
+    engine::ComponentRegistry::Register<StarItem>("StarItem");
     // The road ribbon of battles and of the map editor.
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::CurveMeshBuilder>("CurveMeshBuilder");
     // The battle HUD and its parts, and the game-over screen.
