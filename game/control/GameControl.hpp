@@ -27,6 +27,7 @@ class GameMap;
 class Level;
 }  // namespace GameLogic::Game
 namespace GameLogic::Map::Unit {
+class Hero;
 class Tower;
 class WuXingTransport;
 }  // namespace GameLogic::Map::Unit
@@ -115,6 +116,19 @@ public:
     // The running battle, or none in the main scene and the editor.
     static GameLogic::Game::Level* currentLevel();
 
+    // The display hero: the hero in battle standing on the island of the main scene, shown and
+    // hidden with the level-select map. It only stands there (no agent, taps ignored).
+    static GameLogic::Map::Unit::Hero* battleHero();
+    // createHero of the hero in battle, when there is one.
+    static void showHero();
+    // Makes the display hero of `id` from its row's template; an earlier one is left alone.
+    static void createHero(std::int32_t id);
+    // Dismisses the display hero (no death time); the hero screen calls it when the hero leaves
+    // the battle line-up.
+    static void heroRest();
+    // The hero screen calls it when `heroId` joins the line-up.
+    static void heroBattle(std::int32_t heroId);
+
     // The battle field of view for the window's aspect.
     static float getFieldOfView();
 
@@ -149,7 +163,7 @@ private:
     // The camera presets of the main scene and of a battle.
     static void applyMainCamera();
     static void applyBattleCamera();
-    // Shows or hides the level-select map (the display hero joins it with the heroes).
+    // Shows or hides the level-select map and the display hero.
     static void showMainScene(bool shown);
     // A status that a battle item set for its duration ends with the battle.
     static void resetBattleItemStatuses();
@@ -163,6 +177,7 @@ private:
     static inline engine::Ref<GameLogic::Game::GameMap> gameMap_;
     static inline std::vector<engine::Ref<engine::GameObject>> mainScenery_;
     static inline engine::Ref<GameLogic::Game::Level> currentLevel_;
+    static inline engine::Ref<GameLogic::Map::Unit::Hero> battleHero_;
     static std::unique_ptr<GameLogic::Map::Unit::WuXingTransport> wxT_;  // defined where complete
     static const engine::Clock& wallClock();
 

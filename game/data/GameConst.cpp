@@ -4,6 +4,7 @@
 
 #include "units/buffs/CommonBuffs.hpp"
 #include "units/buffs/tower/SpeedDebuffs.hpp"
+#include "units/heroes/HeroBuffs.hpp"
 
 namespace GameLogic::Data {
 
@@ -26,7 +27,9 @@ BuffRegistry GameConst::MakeBuffs() {
     registry.Add(AddAttackSpeedDebuff::ID, [] { return std::make_unique<AddAttackSpeedDebuff>(); });
     registry.Add(SubDefenseDebuff::ID, [] { return std::make_unique<SubDefenseDebuff>(); });
     registry.Add(CorrosionDebuff::ID, [] { return std::make_unique<CorrosionDebuff>(); });
-    // 1009, 10000, 10001, 10002 and 100001 come before it with the hero and active-skill buffs.
+    registry.Add(HeroAddHpAttackBuff::ID, [] { return std::make_unique<HeroAddHpAttackBuff>(); });
+    // 10000, 10001 and 10002 come here with the active-skill buffs.
+    registry.Add(HeroAssaultBuff::ID, [] { return std::make_unique<HeroAssaultBuff>(); });
     registry.Add(JinPuppetBuff::ID, [] { return std::make_unique<JinPuppetBuff>(); });
     return registry;
 }

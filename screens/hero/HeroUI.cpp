@@ -171,7 +171,7 @@ void HeroUI::battleFun() {
         return;
     if (GameGlobalData::heroInBattle(h)) {
         Show(battleBtnText, UIViewExtended::GetLang(*this, LanguageKey::heroBattleBtnText2));
-        // The display hero of the island leaves with the heroes (GameControl::heroRest).
+        GameControl::heroRest();
         GameGlobalData::setHeroInBattle(-1);
         return;
     }
@@ -180,7 +180,7 @@ void HeroUI::battleFun() {
         return;
     }
     Show(battleBtnText, UIViewExtended::GetLang(*this, LanguageKey::heroBattleBtnText1));
-    // The display hero of the island comes with the heroes (GameControl::heroBattle).
+    GameControl::heroBattle(h);
     GameGlobalData::setHeroInBattle(h);
 }
 

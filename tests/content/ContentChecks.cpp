@@ -1,4 +1,5 @@
 #include "tests/content/ContentChecks.hpp"
+#include "tests/content/HeroChecks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -670,11 +671,7 @@ void CheckTowerConfigs(const Configs& configs, const ContentIndex& index, Proble
     }
 }
 
-// The hero templates come with the hero kinds; until then a hero row may name a template that no
-// bundle holds yet.
-constexpr bool kHeroTemplatesToCome = true;
-
-void CheckHeroConfigs(const Configs& configs, const ContentIndex& index, Problems& problems) {
+void CheckHeroConfigs(const Configs& configs, Problems& problems) {
     for (const auto& [key, row] : configs.HeroConfigs()) {
         const std::string where = "HeroConfigs[" + std::to_string(key) + "]";
         if (row.Id() != key)
@@ -701,13 +698,10 @@ void CheckHeroConfigs(const Configs& configs, const ContentIndex& index, Problem
         std::string lower = path;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return std::tolower(c); });
-        if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json") || lower != path) {
+        // Whether a bundle holds it and it builds a hero is the battle side's check.
+        if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json") || lower != path)
             problems.push_back(where + ": the template " + Quoted(path) +
                                " must be a lower-case .json path under " + Quoted(kTemplateRoot));
-            continue;
-        }
-        if (!index.Find(path) && !kHeroTemplatesToCome)
-            problems.push_back(where + " names the template " + Quoted(path) + ", which no bundle holds");
     }
 }
 
@@ -768,7 +762,8 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
     CheckTowerConfigs(configs, index, problems);
-    CheckHeroConfigs(configs, index, problems);
+    CheckHeroConfigs(configs, problems);
+    CheckHeroBattleContent(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
     if (!mapBytes)
         CheckMonsterConfigs(configs, nullptr, index, problems);

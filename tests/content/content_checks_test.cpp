@@ -300,10 +300,9 @@ const TableFault kTowerFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Towers, TowerFault, ::testing::ValuesIn(kTowerFaults),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// A fixture with one hero: its row, its two texts and its template in a bundle.
-constexpr const char* kHeroPath = "assets/gamelogic/res/prefab/hero/2.json";
-
-void AddHero(ContentFixture& f) {
+// One hero row as the hero screen reads it; what its template holds is the battle's check.
+GameLib::Data::Configs OneHero() {
+    GameLib::Data::Configs configs;
     GameLib::Data::HeroConfig hero;
     hero.set_Id(2);
     hero.set_MaxStar(3);
@@ -311,56 +310,51 @@ void AddHero(ContentFixture& f) {
     hero.set_BaseMultiple(1.5f);
     hero.set_UpgradeStarMultiple(0.5f);
     hero.set_ReliveCD(20);
-    hero.set_TemplatePath(kHeroPath);
-    f.configs.HeroConfigs().Set(2, hero);
-    f.configs.LanguageConfigs().Set("heroName2", FullTextRow("heroName2"));
-    f.configs.LanguageConfigs().Set("heroDesc2", FullTextRow("heroDesc2"));
-    f.AddSource("hero/2.json", R"({"name": "hero2", "components": []})");
-    f.bundleList += "bundle hero/2\n" + std::string(kHeroPath) + " hero/2.json\n";
+    hero.set_TemplatePath("assets/gamelogic/res/prefab/hero/2.json");
+    configs.HeroConfigs().Set(2, hero);
+    return configs;
 }
 
-GameLib::Data::HeroConfig& MetalSpirit(ContentFixture& f) {
-    return f.configs.HeroConfigs().at(2);
-}
-
-TEST(ContentChecks, AHeroWithItsRowTextsAndTemplateHasNoProblem) {
-    ContentFixture fixture;
-    AddHero(fixture);
-    for (const std::string& problem : fixture.PackAndValidate())
+TEST(ContentChecks, AHeroRowWithAPriceForEveryStarHasNoProblem) {
+    Problems problems;
+    CheckHeroConfigs(OneHero(), problems);
+    for (const std::string& problem : problems)
         ADD_FAILURE() << problem;
 }
 
-class HeroFault : public ::testing::TestWithParam<TableFault> {};
+struct HeroRowFault {
+    const char* name;
+    std::function<void(GameLib::Data::HeroConfig&)> change;
+    const char* expected;
+};
 
-TEST_P(HeroFault, IsReported) {
-    ContentFixture fixture;
-    AddHero(fixture);
-    GetParam().change(fixture);
-    EXPECT_TRUE(Mentions(fixture.PackAndValidate(), GetParam().expected));
+[[maybe_unused]] void PrintTo(const HeroRowFault& c, std::ostream* os) {
+    *os << c.name;
 }
 
-const TableFault kHeroFaults[] = {
-    {"IdUnlikeKey", [](ContentFixture& f) { MetalSpirit(f).set_Id(3); }, "its Id 3 differs from the map key"},
-    {"NoStars", [](ContentFixture& f) { MetalSpirit(f).set_MaxStar(0); }, "MaxStar must be 1 or more"},
+class HeroFault : public ::testing::TestWithParam<HeroRowFault> {};
+
+TEST_P(HeroFault, IsReported) {
+    GameLib::Data::Configs configs = OneHero();
+    GetParam().change(configs.HeroConfigs().at(2));
+    Problems problems;
+    CheckHeroConfigs(configs, problems);
+    EXPECT_TRUE(Mentions(problems, GetParam().expected));
+}
+
+const HeroRowFault kHeroFaults[] = {
+    {"IdUnlikeKey", [](auto& hero) { hero.set_Id(3); }, "its Id 3 differs from the map key"},
+    {"NoStars", [](auto& hero) { hero.set_MaxStar(0); }, "MaxStar must be 1 or more"},
     // The screen would index past the list when the last star is bought.
-    {"FewerPricesThanStars", [](ContentFixture& f) { MetalSpirit(f).set_MaxStar(4); },
+    {"FewerPricesThanStars", [](auto& hero) { hero.set_MaxStar(4); },
      "UpgradeStarNeedNum lists 3 prices for 4 stars"},
-    {"NegativePrice", [](ContentFixture& f) { MetalSpirit(f).UpgradeStarNeedNum()[1] = -5; },
-     "prices of 0 or more"},
-    {"NegativeRevival", [](ContentFixture& f) { MetalSpirit(f).set_ReliveCD(-1); },
-     "ReliveCD must be 0 or more"},
-    {"NotANumber",
-     [](ContentFixture& f) {
-         MetalSpirit(f).set_UpgradeStarMultiple(std::numeric_limits<float>::quiet_NaN());
-     },
+    {"NegativePrice", [](auto& hero) { hero.UpgradeStarNeedNum()[1] = -5; }, "prices of 0 or more"},
+    {"NegativeRevival", [](auto& hero) { hero.set_ReliveCD(-1); }, "ReliveCD must be 0 or more"},
+    {"NotANumber", [](auto& hero) { hero.set_UpgradeStarMultiple(std::numeric_limits<float>::quiet_NaN()); },
      "must be numbers of 0 or more"},
     {"UpperCaseTemplate",
-     [](ContentFixture& f) {
-         MetalSpirit(f).set_TemplatePath("assets/gamelogic/res/prefab/hero/Metal.json");
-     },
+     [](auto& hero) { hero.set_TemplatePath("assets/gamelogic/res/prefab/hero/Metal.json"); },
      "must be a lower-case .json path"},
-    {"NameTextMissing", [](ContentFixture& f) { f.configs.LanguageConfigs().Remove("heroName2"); },
-     "'heroName2' for HeroConfigs row 2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroFault, ::testing::ValuesIn(kHeroFaults),

@@ -78,7 +78,8 @@ protected:
         content.layouts = {{"heroui", SourceFile("content/bundles/ui/heroui.json")},
                            {"promptui", SourceFile("content/bundles/ui/promptui.json")},
                            {"mainui", MainUILayout()}};
-        content.templates = {{kHeroTemplate, R"({"name": "hero", "components": []})"}};
+        content.templates = {
+            {kHeroTemplate, R"({"name": "hero", "components": [{"type": "HeroCaptainTen"}]})"}};
         Load(content);
         engine::GameObject& screen = UIManager::openUI("heroui");
         Step();
