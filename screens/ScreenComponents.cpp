@@ -9,6 +9,8 @@
 #include "screens/battle/BattleMainUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
+#include "screens/battle/HeroIconItem.hpp"
+#include "screens/battle/HeroIconUI.hpp"
 #include "screens/battle/LevelUI.hpp"
 #include "screens/battle/SelectEntityInfo.hpp"
 #include "screens/battle/SellTower.hpp"
@@ -50,6 +52,8 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<YinYangWuXingUI>("YinYangWuXingUI");
     engine::ComponentRegistry::Register<YinYangItem>("YinYangItem");
     engine::ComponentRegistry::Register<SelectEntityInfo>("SelectEntityInfo");
+    engine::ComponentRegistry::Register<HeroIconUI>("HeroIconUI");
+    engine::ComponentRegistry::Register<HeroIconItem>("HeroIconItem");
     engine::ComponentRegistry::Register<EntityInfoLabels>("EntityInfoLabels");
     // The tower menus.
     engine::ComponentRegistry::Register<TowerListUI>("TowerListUI");
