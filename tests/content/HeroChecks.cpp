@@ -84,7 +84,7 @@ void CheckHeroBattleContent(const GameLib::Data::Configs& configs, const Content
             problems.push_back(where + ": the spirit's skill " + std::to_string(1006 + key) +
                                " has no SkillConfigs row");
     }
-    // The heroes' effects and sounds are named by the heroes: a table without them needs none.
+    // Content without heroes has no battle hero to name them.
     if (configs.HeroConfigs().empty())
         return;
     for (const std::string_view path : HeroEffectPath::kChecked)

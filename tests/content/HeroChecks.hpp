@@ -10,7 +10,7 @@ namespace ContentCheck {
 // and builds a hero kind that carries the planner agent and the four common actions, the enemy
 // search before the attack (the attack's check needs the target the search's check sets), the
 // captain also his two own; the element spirits' skill rows (1006 + the hero id) exist; the
-// effects and sounds the heroes name are there.
+// effects and sounds the heroes name are there (when the content has heroes at all).
 void CheckHeroBattleContent(const GameLib::Data::Configs& configs, const ContentIndex& index,
                             Problems& problems);
 

@@ -201,5 +201,42 @@ TEST_F(HeroBattle, TheWoundedCaptainCallsTheBarracksSoldiersToHisSideAndHardensT
         120));
 }
 
+TEST_F(HeroBattle, TheDisplayHeroStandsOnTheIslandAndHidesWithItDuringABattle) {
+    GameGlobalData::setHeroInBattle(3);
+    GameControl::showHero();
+    Hero* shown = GameControl::battleHero();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->inBattleScenen);
+    EXPECT_EQ(shown->gameObject().name(), "hero3");
+    EXPECT_FLOAT_EQ(shown->transform().position().y, 2.79f);
+    EXPECT_FLOAT_EQ(shown->transform().localScale().x, 5.0f);
+    Step();
+    EXPECT_EQ(shown->agent(), nullptr);
+    EXPECT_TRUE(shown->skills.list.empty());
+
+    GameControl::SwitchMap(1);
+    EXPECT_FALSE(shown->gameObject().activeSelf());
+    GameControl::BackMainScenen();
+    EXPECT_TRUE(shown->gameObject().activeSelf());
+
+    // Leaving the line-up dismisses it without a death time; joining makes the new one.
+    GameControl::SetWallClock(&wall);
+    GameControl::SetServerTime(1000);
+    const engine::Ref<Hero> first = shown;
+    GameControl::heroRest();
+    EXPECT_EQ(GameControl::battleHero(), nullptr);
+    Step();
+    EXPECT_FALSE(first);
+    wall.Advance(3);
+    EXPECT_EQ(GameGlobalData::getHeroDeadTime(3), 0);
+    GameControl::heroBattle(5);
+    ASSERT_NE(GameControl::battleHero(), nullptr);
+    EXPECT_EQ(GameControl::battleHero()->gameObject().name(), "hero5");
+    const engine::Ref<Hero> second = GameControl::battleHero();
+    GameControl::End();
+    Step();
+    EXPECT_FALSE(second);
+}
+
 }  // namespace
 }  // namespace LevelTest

@@ -27,7 +27,7 @@ namespace UnitTest {
 
 // Hero rows 1 to 6 (BaseMultiple 1, UpgradeStarMultiple 0.1, revival after 20 s; the metal
 // spirit's stars count 0.5) and the spirits' skills 1008 to 1012: towers of their element within
-// 6, two at most, no damage, a cooldown base of 300 steps.
+// 6, two at most, no damage, a cooldown base of 300 steps; 1099 a skill on the hero.
 inline GameLib::Data::Configs HeroTables() {
     GameLib::Data::Configs configs = SoldierTables();
     for (std::int32_t id = 1; id <= 6; ++id) {
@@ -49,6 +49,15 @@ inline GameLib::Data::Configs HeroTables() {
         skill.set_FindTargetCount(2);
         configs.SkillConfigs().Set(id, skill);
     }
+    // A skill on the hero (findTargetType 4), as a healer's would be.
+    GameLib::Data::SkillConfig onHero;
+    onHero.set_Id(1099);
+    onHero.set_MaxLv(1);
+    onHero.set_AttackInterval(60);
+    onHero.set_AttackRange(6.0f);
+    onHero.set_FindTargetType(4);
+    onHero.set_FindTargetCount(1);
+    configs.SkillConfigs().Set(1099, onHero);
     return configs;
 }
 

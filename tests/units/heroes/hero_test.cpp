@@ -226,6 +226,10 @@ TEST_F(HeroTest, OnlyItsOwnStarRecomputesTheHeroAndRefillsIt) {
     EventCenter::dispatchEvent(GameLogicEventConst::heroUpgradeStar, std::any(std::int32_t{1}));
     EXPECT_NEAR(hero.maxHp, 372.0, 1e-4);
     EXPECT_DOUBLE_EQ(hero.hp(), hero.maxHp);
+    // A progress reset announces "levelChange": the hero takes its numbers again.
+    hero.SetDamage(50, Hero::kDamageTrue, 0);
+    EventCenter::dispatchEvent(GameLogicEventConst::level_change);
+    EXPECT_DOUBLE_EQ(hero.hp(), hero.maxHp);
 }
 
 TEST_F(HeroTest, TheCaptainTurnsEveryTenthOfHisHealthLostIntoACharge) {
@@ -347,6 +351,20 @@ TEST_F(HeroTest, ASpiritEmpowersTowersOfItsElementWithoutDoublingTwice) {
     EXPECT_DOUBLE_EQ(metal.minAttack, minAttack);
     EXPECT_DOUBLE_EQ(metal.maxAttack, maxAttack);
     EXPECT_FLOAT_EQ(metal.attackRange, range);
+}
+
+TEST_F(HeroTest, ASkillOnTheHeroFindsTheBattlesLiveHeroWithinItsRange) {
+    Soldier& healer = MakeSoldier({0, 0, 0});
+    GameLogic::Map::Unit::Skill skill(1099, 1, &healer);
+    skill.FindTarget();
+    EXPECT_TRUE(skill.targets.empty());
+    HeroMuLing& hero = MakeHero<HeroMuLing>({3, 0, 0});
+    skill.FindTarget();
+    ASSERT_EQ(skill.targets.size(), 1u);
+    EXPECT_EQ(skill.targets[0].Get(), &hero);
+    hero.transform().SetPosition({7, 0, 0});
+    skill.FindTarget();
+    EXPECT_TRUE(skill.targets.empty());
 }
 
 TEST_F(HeroTest, TheDisplayHeroOnlyStands) {
