@@ -133,6 +133,18 @@ TEST_F(HeroPortrait, AFallenHeroCountsDownOnTheGameClockAndIsMadeAnewWhenTheWait
     EXPECT_FLOAT_EQ(now.heroHp->fillAmount(), 1.0f);
 }
 
+// The pause menu stops the logic steps, not the frame clock nor the game clock: a hero whose
+// wait ends during a pause comes back.
+TEST_F(HeroPortrait, TheRevivalComesAlsoWhileTheGameIsPaused) {
+    GameLogic::Game::Level& level = BattleWith(5, 1);
+    Fell(level);
+    GameControl::Pause();
+    wall.Advance(GameControl::pb()->getHeroConfig(5).ReliveCD());
+    Check();
+    EXPECT_NE(level.getBattleHero(), nullptr);
+    GameControl::UnPause();
+}
+
 TEST_F(HeroPortrait, ATapSelectsTheStandingHeroAndTheMarkFollowsTheSelection) {
     GameLogic::Game::Level& level = BattleWith(2, 1);
     HeroIconItem& item = Portrait();
