@@ -29,10 +29,11 @@ void Show(const engine::Ref<engine::Text>& label, std::string text) {
 
 void MainUI::Awake() {
     UIView::Awake();
-    // The settings and element screens exist so far; the other buttons are attached when their
+    // Only the buttons whose screens exist are attached; the others are attached when their
     // screens come: addDiamondBtn and shopBtn to openShopUIFun, skillBtn to openSkillUIFun,
-    // towerBtn to openTowerUIFun, heroBtn to openHeroUIFun, enemyBtn to openMonsterUIFun.
+    // towerBtn to openTowerUIFun, enemyBtn to openMonsterUIFun.
     attach(setBtn, &MainUI::openSetUIFun);
+    attach(heroBtn, &MainUI::openHeroUIFun);
     attach(wuxingBtn, &MainUI::openWuXingUIFun);
     EventCenter::addListener(GameLogicEventConst::diamond_change, *this, &MainUI::diamondChangeFun);
     EventCenter::addListener(GameLogicEventConst::technology_change, *this, &MainUI::techonlogyFun);
