@@ -46,6 +46,9 @@ struct SoundName final {
     static constexpr std::string_view sellTower = "sellTower";
     // Soldiers called to the captain: they vanish and land beside him.
     static constexpr std::string_view huo = "huo";
+    // The monsters' guns: the strider laser gun's shot and the strider tank's cannon.
+    static constexpr std::string_view qiangsheng = "qiangsheng";
+    static constexpr std::string_view tankepao = "tankepao";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -76,6 +79,8 @@ struct SoundName final {
         upgradeTower,
         sellTower,
         huo,
+        qiangsheng,
+        tankepao,
     };
 };
 

@@ -38,6 +38,10 @@ struct EffectPath final {
         "assets/gamelogic/res/prefab/effect/jinPuppetPaoDan.json";
     static constexpr std::string_view feihua = "assets/gamelogic/res/prefab/effect/towerEffect/feihua.json";
     static constexpr std::string_view liuxing = "assets/gamelogic/res/prefab/effect/liuxing.json";
+    // The monsters' own shots.
+    static constexpr std::string_view shengbo = "assets/gamelogic/res/prefab/effect/shengbo.json";
+    static constexpr std::string_view B1RobotEffect = "assets/gamelogic/res/prefab/effect/B1RobotEffect.json";
+    static constexpr std::string_view feilongpenhuo = "assets/gamelogic/res/prefab/effect/feilongpenhuo.json";
 
     // Heals, markers, coins and the visuals that follow a unit.
     static constexpr std::string_view huixue = "assets/gamelogic/res/prefab/effect/huixue.json";
@@ -75,7 +79,7 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 44> kChecked{guangjian,
+    static constexpr std::array<std::string_view, 47> kChecked{guangjian,
                                                                arrow,
                                                                jiguang,
                                                                paodan,
@@ -118,7 +122,10 @@ struct EffectPath final {
                                                                bingxuejianglin,
                                                                tengmanchanrao,
                                                                lieyanjianglin,
-                                                               duyejianshe};
+                                                               duyejianshe,
+                                                               shengbo,
+                                                               B1RobotEffect,
+                                                               feilongpenhuo};
 };
 
 }  // namespace GameLogic::Map::Unit
