@@ -212,16 +212,16 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
     // Walking toward the castle along the road, as a wave does, spaced by their size, in as many
     // files as the road's width takes; the flying kinds at the height they fly at.
     std::vector<engine::GameObject*> line;
-    float x = -27.0f;
-    float z = -1.0f;
+    float x = -21.0f;
+    float z = 0.0f;
     for (const auto& [id, monster] : monsters) {
         engine::GameObject& unit = monster->Instantiate(world);
         unit.GetComponent<GameLogic::Map::Unit::Enemy>()->SetEnabled(false);
         Extent b;
         Grow(unit.transform(), b);
         const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
-        if (x + 2.0f * half > 27.0f) {
-            x = -27.0f;
+        if (x + 2.0f * half > 21.0f) {
+            x = -21.0f;
             z -= 5.0f;
         }
         x += half;
@@ -242,24 +242,31 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
     // Close up: one column per monster, one row per state, each caught in the middle of its pose.
     for (engine::GameObject* unit : line)
         world.DestroyImmediate(*unit);
+    // The roster in two halves, each a block of four rows, the first half behind the second.
     const float rowTime[] = {0.3f, 0.25f, 0.4f, 0.45f};
+    const std::size_t perBlock = (monsters.size() + 1) / 2;
     for (int row = 0; row < 4; ++row) {
         float cx = -25.0f;
+        std::size_t n = 0;
         for (const auto& [id, monster] : monsters) {
+            const std::size_t block = n++ / perBlock;
+            if (n - 1 == perBlock)
+                cx = -25.0f;
             engine::GameObject& unit = monster->Instantiate(world);
             unit.GetComponent<GameLogic::Map::Unit::Enemy>()->SetEnabled(false);
             Extent b;
             Grow(unit.transform(), b);
             const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
             cx += half;
-            unit.transform().SetPosition({cx, 0.0f, -9.0f + 6.0f * static_cast<float>(row)});
+            const float cz = 14.0f - 5.0f * static_cast<float>(row) - 22.0f * static_cast<float>(block);
+            unit.transform().SetPosition({cx, 0.0f, cz});
             unit.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
-            cx += half + 1.0f;
+            cx += half + 0.4f;
             unit.GetComponent<engine::Animator>()->Play(kStates[row], 0, rowTime[row]);
         }
     }
-    eye.transform().SetPosition({0.0f, 27.0f, -33.0f});
-    eye.transform().SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
+    eye.transform().SetPosition({0.0f, 33.0f, -37.0f});
+    eye.transform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
     camera.SetFieldOfView(52.0f);
     world.time().SetTimeScale(0.0f);
     shoot("monster_roster_states.png");
