@@ -588,8 +588,7 @@ bool CarriesAMonsterKind(const std::string& bytes, const std::string& path, std:
     return false;
 }
 
-void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* maps,
-                         const ContentIndex& index, Problems& problems) {
+void CheckMonsterConfigs(const Configs& configs, const ContentIndex& index, Problems& problems) {
     for (const auto& [key, row] : configs.MonsterConfigs()) {
         const std::string where = "MonsterConfigs[" + std::to_string(key) + "]";
         if (row.ID() != key)
@@ -625,7 +624,6 @@ void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* 
         if (!CarriesAMonsterKind(*bytes, path, why))
             problems.push_back(where + ": the template " + Quoted(path) + ": " + why);
     }
-    (void)maps;
 }
 
 // Whether the template's root carries a tower kind; the reason in `why` when it does not.
@@ -732,15 +730,13 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
     CheckTowerConfigs(configs, index, problems);
+    CheckMonsterConfigs(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
-    if (!mapBytes)
-        CheckMonsterConfigs(configs, nullptr, index, problems);
     if (mapBytes) {
         try {
             const auto maps = GameLib::Data::MapDatas::Parser().ParseFrom(*mapBytes);
             CheckUniqueMapKeys(*mapBytes, problems);
             CheckMapDatas(maps, configs, index, problems);
-            CheckMonsterConfigs(configs, &maps, index, problems);
         } catch (const GameLib::Wire::ParseError& error) {
             problems.push_back(std::string("mapdatas.bytes does not parse as MapDatas: ") + error.what());
         }
