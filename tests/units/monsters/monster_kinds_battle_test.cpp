@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "framework/assets/EffectPool.hpp"
 #include "game/data/GameConst.hpp"
 #include "tests/units/monsters/MonsterKindsBattle.hpp"
@@ -420,6 +422,40 @@ TEST_F(MonsterKindsTest, TheShamanDoublesTheSpeedAroundItForAWhileButNotTheFlyer
     Step(151);
     EXPECT_FALSE(grunt.buffs.hasBuff(Unit::SamanAddSpeedBuff::ID));
     EXPECT_FLOAT_EQ(grunt.speed(), gruntSpeed) << "back to normal";
+}
+
+}  // namespace
+}  // namespace LevelTest
+
+namespace LevelTest {
+namespace {
+
+// The built-in maps that bring the kinds in, played with every wave called as soon as it is
+// ready and lives to spare: every monster their waves name comes onto the road, and nothing the
+// kinds do (shots, summons, spawns, heals, hastes) logs an error on the way.
+TEST_F(PackedBattle, EveryBuiltInMapBringsItsMonsterKindsOnTheRoadWithoutAFault) {
+    for (const std::int32_t mapId : {3, 4, 5, 6, 7, 8, 9, 10}) {
+        SCOPED_TRACE(mapId);
+        engine::LogCapture log;
+        GameLogic::Game::Level& level = Battle(mapId);
+        level.life = 1000000;
+        std::set<std::int32_t> named;
+        for (const auto& wave : level.Waves)
+            for (const auto& entry : wave->getWC().Monsters())
+                named.insert(entry.MonsterId());
+        std::set<std::int32_t> seen;
+        for (int step = 0; step < 30 * 60 * 12 && !level.isFinish && seen != named; ++step) {
+            level.startNextWave = true;
+            Step();
+            for (const auto& ref : level.Enemies)
+                if (const Enemy* e = ref.Get(); e != nullptr && named.count(e->id) > 0)
+                    seen.insert(e->id);
+        }
+        EXPECT_EQ(seen, named);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0)
+            << (log.Messages(engine::LogLevel::Error).empty() ? std::string()
+                                                              : log.Messages(engine::LogLevel::Error)[0]);
+    }
 }
 
 }  // namespace
