@@ -37,6 +37,13 @@
 #include "units/links/CheckWuXing.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/monsters/TestEnemy.hpp"
+#include "units/monsters/kinds/FlyingMonsters.hpp"
+#include "units/monsters/kinds/MuShiMonster.hpp"
+#include "units/monsters/kinds/RangedMonsters.hpp"
+#include "units/monsters/kinds/SaManMonster.hpp"
+#include "units/monsters/kinds/SummoningMonsters.hpp"
+#include "units/monsters/kinds/WalkingShooterMonsters.hpp"
+#include "units/monsters/kinds/XieZITankMonster.hpp"
 #include "units/soldiers/Soldier.hpp"
 #include "units/soldiers/SoldierAnimation.hpp"
 #include "units/soldiers/SoldierBingRen.hpp"
@@ -80,9 +87,29 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::Register<HpMpBar>("HpMpBar");
     ComponentRegistry::Register<Movement>("Movement");
-    // The plain monster; its kinds join with the monster-kinds work.
+    // The plain monster and its kinds, each the class its monster template carries: those that
+    // shoot from afar, the robots that shoot while they walk, the flyers, and those that summon,
+    // spawn, heal, switch to a skill or haste their neighbours.
     ComponentRegistry::Register<Enemy>("Enemy");
     ComponentRegistry::Register<TestEnemy>("TestEnemy");
+    ComponentRegistry::Register<BianFuGuaiMonster>("BianFuGuaiMonster");
+    ComponentRegistry::Register<ShuGuaiMonster>("ShuGuaiMonster");
+    ComponentRegistry::Register<TouShiCheMonster>("TouShiCheMonster");
+    ComponentRegistry::Register<HuoJianCheMonster>("HuoJianCheMonster");
+    ComponentRegistry::Register<SiZuJiGuangPaoMonster>("SiZuJiGuangPaoMonster");
+    ComponentRegistry::Register<SiZuTanKeMonster>("SiZuTanKeMonster");
+    ComponentRegistry::Register<RobotMonster>("RobotMonster");
+    ComponentRegistry::Register<B1RobotMonster>("B1RobotMonster");
+    ComponentRegistry::Register<QiuRobotMonster>("QiuRobotMonster");
+    ComponentRegistry::Register<FeiLongMonster>("FeiLongMonster");
+    ComponentRegistry::Register<ELongMonster>("ELongMonster");
+    ComponentRegistry::Register<FeiTingMonster>("FeiTingMonster");
+    ComponentRegistry::Register<FeiXingQiuMonster>("FeiXingQiuMonster");
+    ComponentRegistry::Register<XieEWuShiMonster>("XieEWuShiMonster");
+    ComponentRegistry::Register<ZhiZhuMonster>("ZhiZhuMonster");
+    ComponentRegistry::Register<MuShiMonster>("MuShiMonster");
+    ComponentRegistry::Register<XieZITankMonster>("XieZITankMonster");
+    ComponentRegistry::Register<SaManMonster>("SaManMonster");
     // The plain soldier and the soldiers' animation player with its skill state.
     ComponentRegistry::Register<Soldier>("Soldier");
     ComponentRegistry::Register<SoldierAnimation>("SoldierAnimation");

@@ -49,6 +49,9 @@ struct SoundName final {
     // The element links: one bought on the element screen, and a link forming in battle.
     static constexpr std::string_view wuxingUnlock = "wuxingUnlock";
     static constexpr std::string_view wuxingLink = "wuxingLink";
+    // The monsters' guns: the strider laser gun's shot and the strider tank's cannon.
+    static constexpr std::string_view qiangsheng = "qiangsheng";
+    static constexpr std::string_view tankepao = "tankepao";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -81,6 +84,8 @@ struct SoundName final {
         huo,
         wuxingUnlock,
         wuxingLink,
+        qiangsheng,
+        tankepao,
     };
 };
 

@@ -14,6 +14,7 @@
 
 #include "data/config/PBData.hpp"
 #include "data/store/DefaultConfigKey.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/assets/ObjectTemplate.hpp"
 #include "engine/assets/TemplateError.hpp"
 #include "engine/core/Clock.hpp"
@@ -28,6 +29,10 @@
 #include "screens/editor/CurveMeshBuilder.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/monsters/kinds/FlyingMonsters.hpp"
+#include "units/monsters/kinds/RangedMonsters.hpp"
+#include "units/monsters/kinds/WalkingShooterMonsters.hpp"
+#include "units/monsters/kinds/XieZITankMonster.hpp"
 #include "units/towers/Tower.hpp"
 
 namespace ContentCheck {
@@ -542,33 +547,49 @@ void CheckMapDatas(const GameLib::Data::MapDatas& maps, const Configs& configs, 
     }
 }
 
-// The monster rows whose kind (and so whose template) is built later; content/config/MONSTERS.md
-// lists them. A kind's template removes its id here.
-constexpr std::array kMonsterTemplatesToCome = {1005, 1007, 1008, 1010, 1012, 1013, 1014, 1015, 1017,
-                                                1018, 1019, 1021, 1023, 1024, 1025, 1026, 1027, 1030};
-
-bool TemplateToCome(std::int32_t id) {
-    return std::find(kMonsterTemplatesToCome.begin(), kMonsterTemplatesToCome.end(), id) !=
-           kMonsterTemplatesToCome.end();
-}
-
 // Whether the template's root carries a monster kind; the reason in `why` when it does not.
 bool CarriesAMonsterKind(const std::string& bytes, const std::string& path, std::string& why) {
+    using namespace GameLogic::Map::Unit;
     try {
         const auto monster = engine::ObjectTemplate::Parse(bytes, path);
         engine::ManualClock clock;
         engine::World world{clock};
-        if (monster->Instantiate(world).GetComponent<GameLogic::Map::Unit::Enemy>())
-            return true;
-        why = "its root carries no monster kind (Enemy or one of its kinds)";
+        engine::GameObject& unit = monster->Instantiate(world);
+        if (!unit.GetComponent<Enemy>()) {
+            why = "its root carries no monster kind (Enemy or one of its kinds)";
+            return false;
+        }
+        // What a kind reads of its model: the muzzles its shots leave from, its particles, the
+        // ball it hides.
+        const auto set = [](const auto& refs) {
+            return std::all_of(refs.begin(), refs.end(), [](const auto& r) { return r.Get() != nullptr; });
+        };
+        if (const auto* robot = unit.GetComponent<RobotMonster>();
+            robot && !(robot->attackPos.size() == 2 && set(robot->attackPos)))
+            why = "its RobotMonster needs its two muzzles in attackPos";
+        else if (const auto* ball = unit.GetComponent<QiuRobotMonster>();
+                 ball && !(ball->atkPosArray.size() == 2 && set(ball->atkPosArray)))
+            why = "its QiuRobotMonster needs its two muzzles in atkPosArray";
+        else if (const auto* tank = unit.GetComponent<XieZITankMonster>();
+                 tank && !(tank->weiPaoPos.Get() && tank->paoAtkPos1.Get() && tank->paoAtkPos2.Get()))
+            why = "its XieZITankMonster needs weiPaoPos, paoAtkPos1 and paoAtkPos2";
+        else if (const auto* orb = unit.GetComponent<FeiXingQiuMonster>(); orb && !orb->ps.Get())
+            why = "its FeiXingQiuMonster needs the burst particles ps";
+        else if (const auto* ent = unit.GetComponent<ShuGuaiMonster>(); ent && !ent->qiu.Get())
+            why = "its ShuGuaiMonster needs the ball qiu";
+        else if (const auto* tank2 = unit.GetComponent<XieZITankMonster>(); tank2) {
+            const auto* animator = unit.GetComponent<engine::Animator>();
+            if (animator == nullptr || !animator->HasState(0, "weipao") || !animator->HasState(0, "kaipao"))
+                why = "its XieZITankMonster plays the skill states weipao and kaipao";
+        }
+        return why.empty();
     } catch (const std::exception& error) {
         why = error.what();
     }
     return false;
 }
 
-void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* maps,
-                         const ContentIndex& index, Problems& problems) {
+void CheckMonsterConfigs(const Configs& configs, const ContentIndex& index, Problems& problems) {
     for (const auto& [key, row] : configs.MonsterConfigs()) {
         const std::string where = "MonsterConfigs[" + std::to_string(key) + "]";
         if (row.ID() != key)
@@ -597,30 +618,12 @@ void CheckMonsterConfigs(const Configs& configs, const GameLib::Data::MapDatas* 
         }
         const std::string* bytes = index.Find(path);
         if (!bytes) {
-            if (!TemplateToCome(row.ID()))
-                problems.push_back(where + " names the template " + Quoted(path) + ", which no bundle holds");
+            problems.push_back(where + " names the template " + Quoted(path) + ", which no bundle holds");
             continue;
         }
-        if (TemplateToCome(row.ID()))
-            problems.push_back(where +
-                               ": its template is there now, so kMonsterTemplatesToCome drops its id");
         std::string why;
         if (!CarriesAMonsterKind(*bytes, path, why))
             problems.push_back(where + ": the template " + Quoted(path) + ": " + why);
-    }
-    if (!maps)
-        return;
-    for (const auto& [id, map] : maps->Data()) {
-        const auto* waves = map.Waves();
-        for (std::size_t w = 0; waves && w < waves->Data().size(); ++w) {
-            for (const auto& monster : waves->Data()[w].Monsters()) {
-                const auto* row = configs.MonsterConfigs().find(monster.MonsterId());
-                if (row && TemplateToCome(monster.MonsterId()) && !index.Find(row->TemplatePath()))
-                    problems.push_back("map " + std::to_string(id) + " wave " + std::to_string(w + 1) +
-                                       " plays monster " + std::to_string(monster.MonsterId()) +
-                                       ", whose template comes with its kind");
-            }
-        }
     }
 }
 
@@ -809,15 +812,13 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckTowerConfigs(configs, index, problems);
     CheckHeroConfigs(configs, problems);
     CheckHeroBattleContent(configs, index, problems);
+    CheckMonsterConfigs(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
-    if (!mapBytes)
-        CheckMonsterConfigs(configs, nullptr, index, problems);
     if (mapBytes) {
         try {
             const auto maps = GameLib::Data::MapDatas::Parser().ParseFrom(*mapBytes);
             CheckUniqueMapKeys(*mapBytes, problems);
             CheckMapDatas(maps, configs, index, problems);
-            CheckMonsterConfigs(configs, &maps, index, problems);
         } catch (const GameLib::Wire::ParseError& error) {
             problems.push_back(std::string("mapdatas.bytes does not parse as MapDatas: ") + error.what());
         }

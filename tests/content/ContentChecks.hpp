@@ -79,11 +79,11 @@ inline constexpr float kTowerBaseRadius = 1.8f;
 // The monster rows: ID equal to the key, an element 1 to 5, health above 0, defences and dodge
 // within 0 to 100, a speed, gold and lives of at least 0, an attack range low to high, the hit
 // frame between 2 and AttackInterval - 1, and a template (".json" under the prefab folder, lower
-// case) that a bundle holds and whose root carries a monster kind (Enemy or one of its kinds).
-// The rows of the kinds whose templates come with those kinds (kMonsterTemplatesToCome) may lack
-// their template, but no built-in map may play them until it exists.
-void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::Data::MapDatas* maps,
-                         const ContentIndex& index, Problems& problems);
+// case) that a bundle holds and whose root carries a monster kind (Enemy or one of its kinds),
+// with what its kind reads of the model: the muzzles of the twin-beam, ball and scorpion robots,
+// the sky orb's particles, the tree ent's ball and the scorpion tank's two skill states.
+void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index,
+                         Problems& problems);
 
 // The tower rows: Id equal to the key, an element 1 to 5, a tower level 1 to 3, an attack range
 // low to high from 0, an attack interval of more than 2 logic steps (the attack cycle restarts

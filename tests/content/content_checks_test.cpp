@@ -212,15 +212,19 @@ const TableFault kMonsterFaults[] = {
                      R"({"name": "monster1001", "components": [{"type": "UnitAnimation"}]})");
      },
      "carries no monster kind"},
-    {"KindStillListedAsToCome",
+    {"KindWithoutTheMuzzlesItShootsFrom",
      [](ContentFixture& f) {
-         GameLib::Data::MonsterConfig bat = Grunt(f);
-         bat.set_ID(1005);
-         f.configs.MonsterConfigs().Set(1005, bat);
-         f.configs.LanguageConfigs().Set("monsterName_1005", FullTextRow("monsterName_1005"));
-         f.configs.LanguageConfigs().Set("monsterDesc_1005", FullTextRow("monsterDesc_1005"));
+         f.AddSource("monster/1001.json",
+                     R"({"name": "monster1001", "components": [{"type": "RobotMonster"}]})");
      },
-     "kMonsterTemplatesToCome drops its id"},
+     "needs its two muzzles in attackPos"},
+    {"ScorpionTankWithoutItsSkillStates",
+     [](ContentFixture& f) {
+         f.AddSource("monster/1001.json", R"({"name": "monster1001", "components": [{"type": "Animator"},
+             {"type": "XieZITankMonster", "weiPaoPos": {"ref": "A"}, "paoAtkPos1": {"ref": "A"},
+              "paoAtkPos2": {"ref": "A"}}], "children": [{"name": "A"}]})");
+     },
+     "plays the skill states weipao and kaipao"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Monsters, MonsterFault, ::testing::ValuesIn(kMonsterFaults),
@@ -367,7 +371,7 @@ const HeroRowFault kHeroFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroFault, ::testing::ValuesIn(kHeroFaults),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(ContentChecks, AMapMayNotPlayAKindWhoseTemplateIsStillToCome) {
+TEST(ContentChecks, EveryMonsterRowNeedsItsTemplateWhenAMapPlaysIt) {
     ContentFixture fixture;
     AddMonster(fixture);
     GameLib::Data::MonsterConfig bat = Grunt(fixture);
@@ -386,9 +390,11 @@ TEST(ContentChecks, AMapMayNotPlayAKindWhoseTemplateIsStillToCome) {
     map.mutable_Waves().Data().push_back(wave);
     fixture.maps.Data().Set(1, map);
     const Problems problems = fixture.PackAndValidate();
-    EXPECT_TRUE(Mentions(problems, "map 1 wave 1 plays monster 1005, whose template comes with its kind"));
-    EXPECT_FALSE(Mentions(problems, "MonsterConfigs[1005] names the template"))
-        << "the row itself may wait for its template";
+    EXPECT_TRUE(
+        Mentions(problems,
+                 "MonsterConfigs[1005] names the template 'assets/gamelogic/res/prefab/monster/1005.json', "
+                 "which no bundle holds"))
+        << "every kind has its template now: no row waits for one";
 }
 
 // Faults in the packed files themselves, made after packing as a broken upload would.

@@ -59,7 +59,8 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& li
 TEST(StartupChain, BootsFromTheBuildsAssetsThroughEveryStepInOrder) {
     const wx_test::TempDir dataDir{"wx-startup-boot-data"};
     const fs::path data = dataDir.path();
-    const GameRun run = RunGame(WX_ASSETS_DIR, data, 200);
+    // Long enough for the content update to bring every bundle over, a couple of frames each.
+    const GameRun run = RunGame(WX_ASSETS_DIR, data, 400);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run.output, {
                                   "Android",
@@ -160,7 +161,7 @@ TEST(StartupChain, ABrokenStepEndsTheRunNonZeroNamingTheStepAndSavesNothing) {
         const fs::path assets = AssetsWithConfig(assetsDir.path(), c.edit);
         const wx_test::TempDir dataDir{"wx-startup-broken-data"};
         const fs::path data = dataDir.path();
-        const GameRun run = RunGame(assets, data, 200);
+        const GameRun run = RunGame(assets, data, 400);
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("The game could not start"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.failedStep), std::string::npos) << run.output;

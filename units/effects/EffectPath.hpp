@@ -38,6 +38,10 @@ struct EffectPath final {
         "assets/gamelogic/res/prefab/effect/jinPuppetPaoDan.json";
     static constexpr std::string_view feihua = "assets/gamelogic/res/prefab/effect/towerEffect/feihua.json";
     static constexpr std::string_view liuxing = "assets/gamelogic/res/prefab/effect/liuxing.json";
+    // The monsters' own shots.
+    static constexpr std::string_view shengbo = "assets/gamelogic/res/prefab/effect/shengbo.json";
+    static constexpr std::string_view B1RobotEffect = "assets/gamelogic/res/prefab/effect/B1RobotEffect.json";
+    static constexpr std::string_view feilongpenhuo = "assets/gamelogic/res/prefab/effect/feilongpenhuo.json";
 
     // Heals, markers, coins and the visuals that follow a unit.
     static constexpr std::string_view huixue = "assets/gamelogic/res/prefab/effect/huixue.json";
@@ -80,7 +84,7 @@ struct EffectPath final {
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 46> kChecked{guangjian,
+    static constexpr std::array<std::string_view, 49> kChecked{guangjian,
                                                                arrow,
                                                                jiguang,
                                                                paodan,
@@ -125,7 +129,10 @@ struct EffectPath final {
                                                                lieyanjianglin,
                                                                duyejianshe,
                                                                wuxingLine,
-                                                               guangquan};
+                                                               guangquan,
+                                                               shengbo,
+                                                               B1RobotEffect,
+                                                               feilongpenhuo};
 };
 
 }  // namespace GameLogic::Map::Unit

@@ -133,13 +133,8 @@ void Enemy::walkHandler() {
         if (!_agent)
             return;
         _agent->Moving();
-        if (_agent->IsFinish()) {
-            SetIdel();
-            _escaped = true;
-            if (GameLogic::Game::Level* level = currentLevel.Get())
-                level->MinusLife(_mc != nullptr ? _mc->CostLife() : costLife);
-            DestroySelf();
-        }
+        if (_agent->IsFinish())
+            reachCastle();
         return;
     }
     GameEntity& t = *target;
@@ -150,6 +145,14 @@ void Enemy::walkHandler() {
     transform().SetPosition(position + d.normalized() * std::max(speed(), 0.0f));
     if (d.magnitude() < reachOf(t))
         SetIdel();
+}
+
+void Enemy::reachCastle() {
+    SetIdel();
+    _escaped = true;
+    if (GameLogic::Game::Level* level = currentLevel.Get())
+        level->MinusLife(_mc != nullptr ? _mc->CostLife() : costLife);
+    DestroySelf();
 }
 
 void Enemy::Block(GameEntity& s) {

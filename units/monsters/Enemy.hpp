@@ -84,6 +84,8 @@ public:
 protected:
     // The reach for fighting `other`: attackRange plus both bodies.
     float reachOf(const GameEntity& other) const;
+    // The end of the lane: the castle loses the row's lives and the monster leaves the battle.
+    void reachCastle();
     void createBar();
 
 private:

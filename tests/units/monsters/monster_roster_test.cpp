@@ -31,6 +31,7 @@
 #include "tests/support/OffscreenGl.hpp"
 #include "units/base/UnitAnimation.hpp"
 #include "units/monsters/Enemy.hpp"
+#include "units/monsters/kinds/FlyingMonsters.hpp"
 
 namespace {
 
@@ -99,7 +100,7 @@ protected:
 
 TEST_F(MonsterRosterTest, EveryMonsterPlaysItsFourStatesOnItsOwnModelAndFitsTheRoad) {
     const auto monsters = ShippedMonsters();
-    ASSERT_GE(monsters.size(), 12u);
+    ASSERT_EQ(monsters.size(), 30u) << "a template for every row of the roster";
     for (const auto& [id, monster] : monsters) {
         SCOPED_TRACE(id);
         engine::LogCapture log;
@@ -171,7 +172,7 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
           {"name": "Ground", "transform": {"position": [0, -0.5, 0], "scale": [120, 1, 120]},
            "components": [{"type": "MeshFilter", "mesh": "box"},
                           {"type": "MeshRenderer", "material": {"_Color": "#6B9E55"}}]},
-          {"name": "Road", "transform": {"position": [0, -0.48, -5], "scale": [80, 1, 5]},
+          {"name": "Road", "transform": {"position": [0, -0.48, -6], "scale": [80, 1, 16]},
            "components": [{"type": "MeshFilter", "mesh": "box"},
                           {"type": "MeshRenderer", "material": {"_Color": "#C9B08A"}}]}]})",
         "stage.json");
@@ -208,17 +209,26 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
 #endif
     };
 
-    // Walking toward the castle along the road, as a wave does, spaced by their size.
+    // Walking toward the castle along the road, as a wave does, spaced by their size, in as many
+    // files as the road's width takes; the flying kinds at the height they fly at.
     std::vector<engine::GameObject*> line;
-    float x = -27.0f;
+    float x = -21.0f;
+    float z = 0.0f;
     for (const auto& [id, monster] : monsters) {
         engine::GameObject& unit = monster->Instantiate(world);
         unit.GetComponent<GameLogic::Map::Unit::Enemy>()->SetEnabled(false);
         Extent b;
         Grow(unit.transform(), b);
         const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
+        if (x + 2.0f * half > 21.0f) {
+            x = -21.0f;
+            z -= 5.0f;
+        }
         x += half;
-        unit.transform().SetPosition({x, 0.0f, -5.0f});
+        const bool flies = unit.GetComponent<GameLogic::Map::Unit::FeiLongMonster>() != nullptr ||
+                           unit.GetComponent<GameLogic::Map::Unit::FeiTingMonster>() != nullptr ||
+                           unit.GetComponent<GameLogic::Map::Unit::FeiXingQiuMonster>() != nullptr;
+        unit.transform().SetPosition({x, flies ? GameLogic::Map::Unit::kFlightHeight : 0.0f, z});
         unit.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
         x += half + 1.2f;
         unit.GetComponent<engine::Animator>()->Play("walk", 0, static_cast<float>(id % 7) / 7.0f);
@@ -232,24 +242,31 @@ TEST_F(MonsterRosterTest, TheRosterLinedUpOnARoadFromTheBattleCamera) {
     // Close up: one column per monster, one row per state, each caught in the middle of its pose.
     for (engine::GameObject* unit : line)
         world.DestroyImmediate(*unit);
+    // The roster in two halves, each a block of four rows, the first half behind the second.
     const float rowTime[] = {0.3f, 0.25f, 0.4f, 0.45f};
+    const std::size_t perBlock = (monsters.size() + 1) / 2;
     for (int row = 0; row < 4; ++row) {
         float cx = -25.0f;
+        std::size_t n = 0;
         for (const auto& [id, monster] : monsters) {
+            const std::size_t block = n++ / perBlock;
+            if (n - 1 == perBlock)
+                cx = -25.0f;
             engine::GameObject& unit = monster->Instantiate(world);
             unit.GetComponent<GameLogic::Map::Unit::Enemy>()->SetEnabled(false);
             Extent b;
             Grow(unit.transform(), b);
             const float half = std::max(0.8f, (b.max.x - b.min.x) * 0.5f);
             cx += half;
-            unit.transform().SetPosition({cx, 0.0f, -9.0f + 6.0f * static_cast<float>(row)});
+            const float cz = 14.0f - 5.0f * static_cast<float>(row) - 22.0f * static_cast<float>(block);
+            unit.transform().SetPosition({cx, 0.0f, cz});
             unit.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});
-            cx += half + 1.0f;
+            cx += half + 0.4f;
             unit.GetComponent<engine::Animator>()->Play(kStates[row], 0, rowTime[row]);
         }
     }
-    eye.transform().SetPosition({0.0f, 27.0f, -33.0f});
-    eye.transform().SetLocalEulerAngles({35.0f, 0.0f, 0.0f});
+    eye.transform().SetPosition({0.0f, 33.0f, -37.0f});
+    eye.transform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
     camera.SetFieldOfView(52.0f);
     world.time().SetTimeScale(0.0f);
     shoot("monster_roster_states.png");
