@@ -22,6 +22,13 @@
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "screens/editor/MapEditorUI.hpp"
+#include "screens/editor/MapListItem.hpp"
+#include "screens/editor/MapListUI.hpp"
+#include "screens/editor/MapPlane.hpp"
+#include "screens/editor/RoadComponent.hpp"
+#include "screens/editor/RoadNode.hpp"
+#include "screens/editor/RoadUI.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -55,4 +62,12 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     // The battle's pause menu.
     engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
+    // The map editor: its screen, the map list, the road panel, the node markers and the ground.
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapEditorUI>("MapEditorUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapListUI>("MapListUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapListItem>("MapListItem");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadUI>("RoadUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadComponent>("RoadComponent");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadNode>("RoadNode");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapPlane>("MapPlane");
 }
