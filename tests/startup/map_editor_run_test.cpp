@@ -47,7 +47,7 @@ std::string DrawARoad(const fs::path& picture) {
            step(46, "drag @mapEditorLevel/roadNode[2] 780 470 12") +
            step(64, "drag @mapEditorLevel/roadNode[1] 480 300 12") +
            step(82, "drag @mapEditorLevel/roadNode[0] 240 460 12") +
-           step(102, "screenshot " + Quote(picture.string()));
+           step(102, "screenshot \"" + picture.string() + "\"");
 }
 
 // The waves, tower slots, decorations, gold and colours of the map come here, between the road
