@@ -2,9 +2,12 @@
 // node edits through the camera, and the save that refuses what the battle could not play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "screens/LanguageKey.hpp"
@@ -232,6 +235,72 @@ TEST_F(MapEditorScreenTest, ASaveThatTheBattleWouldRefuseIsRefusedWithATipNaming
     EXPECT_TRUE(TipShows(
         TextFormat::Format(GameControl::getLang(LanguageKey::mapEditor_waveBadRoad), {"0", "0", "1", "0"})));
     EXPECT_FALSE(FileTable().has_value());
+}
+
+TEST_F(MapEditorScreenTest, TheEditorIsEnteredAndLeftAsASceneOfItsOwn) {
+    UseMaps({Map(1, 100, {P(0, 0), P(10, 0)})});
+    MapEditorUI& editor = OpenEditor();
+    EXPECT_EQ(UIManager::getUI(UIName::mainui), nullptr) << "the editor replaces the main menu";
+    EXPECT_EQ(camera->transform().position(), engine::Vector3(0, 43, -48))
+        << "the battle's view of the ground";
+    ASSERT_NE(engine::GameObject::Find("mapEditorLevel/mapPlane"), nullptr);
+    editor.mapListUI->openFun();
+    Step(2);
+    ASSERT_NE(engine::GameObject::Find("mapEditorLevel/road"), nullptr);
+
+    editor.closeFun();
+    Step(2);
+    EXPECT_EQ(UIManager::getUI(UIName::mapeditorui), nullptr);
+    EXPECT_NE(UIManager::getUI(UIName::mainui), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("mapEditorLevel"), nullptr) << "roads, markers and ground go with it";
+    EXPECT_EQ(camera->transform().position(), engine::Vector3(0, 30, 110)) << "the main scene's view";
+}
+
+TEST_F(MapEditorScreenTest, AMapMadeWhileTheFileCannotBeWrittenIsStillListedAndOpens) {
+    UseMaps({Map(4)});
+    MapEditorUI& editor = OpenEditor();
+    MapListUI& list = *editor.mapListUI;
+    std::filesystem::create_directories(MapFile());  // a folder where the file should be: writes fail
+    list.newFun();
+    list.newFun();
+    EXPECT_EQ(list.list->getItemNum(), 3);
+    EXPECT_EQ(list.selectedMapId(), 6) << "the list and the counter stay in step with the table";
+    list.openFun();
+    Step(2);
+    EXPECT_EQ(MapEditorControl::currentMapId(), 6);
+    EXPECT_TRUE(TipShows(GameControl::getLang(LanguageKey::mapEditor_saveFailed)));
+    std::filesystem::remove(MapFile());
+}
+
+TEST_F(MapEditorScreenTest, TheMapListLogsWhatEachMapLacksWhenItStarts) {
+    GameLib::Data::WaveMonster wrongRoad;
+    wrongRoad.set_X(2);
+    wrongRoad.set_Y(-1);
+    GameLib::Data::WaveMonster wrongLane;
+    wrongLane.set_X(0);
+    wrongLane.set_Y(3);
+    MapData waving = Map(2, 300, {P(0, 0), P(1, 0)});
+    waving.Road().push_back(waving.Road()[0]);
+    waving.set_Life(20);
+    waving.TowerPos().push_back(P(0, 0));
+    auto& monsters = waving.mutable_Waves().Data().emplace_back().Monsters();
+    monsters.push_back(wrongRoad);
+    monsters.push_back(wrongLane);
+    UseMaps({Map(1), waving});
+    engine::LogCapture log;
+    const engine::LogLevel level = engine::Log::MinimumLevel();
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    OpenEditor();
+    engine::Log::SetMinimumLevel(level);
+    const std::vector<std::string> lines = log.Messages(engine::LogLevel::Debug);
+    const auto count = [&](const std::string& text) { return std::count(lines.begin(), lines.end(), text); };
+    EXPECT_EQ(count("检测地图的配置信息是否正确："), 1);
+    EXPECT_EQ(count("防御塔的放置位置数量为0，请添加防御塔放置位置！"), 1) << "map 1 only";
+    EXPECT_EQ(count("初始金币太少了没法购买防御塔！！！"), 1);
+    EXPECT_EQ(count("初始生命值不可以小于0！"), 1);
+    EXPECT_EQ(count("地图ID：2的怪物配置里发生错误:X的值是路的索引,设置应大于等于0或小于当前路的数量：2"), 1);
+    EXPECT_EQ(count("地图ID：2的怪物配置里发生错误:Y的值范围是0-2或-1"), 1);
+    EXPECT_EQ(count("地图信息检查完毕！！！！"), 1);
 }
 
 TEST_F(MapEditorScreenTest, PicturesOfTheMapListAndTheRoadPanel) {
