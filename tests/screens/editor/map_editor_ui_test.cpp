@@ -305,24 +305,14 @@ TEST_F(MapEditorScreenTest, TheMapListLogsWhatEachMapLacksWhenItStarts) {
 
 TEST_F(MapEditorScreenTest, PicturesOfTheMapListAndTheRoadPanel) {
     ASSERT_TRUE(gl.ok()) << gl.error();
-    UseMaps({Map(1, 300, {P(-20, 10), P(0, 0), P(20, 10)}), Map(2, 500), Map(3, 800)});
-    MapEditorUI& editor = OpenEditor();
-    editor.mapListUI->list->setSelectIndex(1);
-    Step(3);
-    Shoot("editor_map_list.png");
+    ShootTheListAndTheRoadPanel("");
+}
 
-    editor.mapListUI->list->setSelectIndex(0);
-    editor.mapListUI->openFun();
-    Step(2);
-    editor.roadFun();
-    RoadUI& roads = *editor.roadUI;
-    roads.addFun();
-    engine::PointerEventData drag;
-    const engine::Vector3 at = camera->WorldToScreenPoint({30, 0, -12});
-    drag.position = engine::Vector2(at.x, at.y);
-    roads.rc->_roadNodes[3]->OnDrag(drag);
-    Step(3);
-    Shoot("editor_road_panel.png");
+using LargeMapEditorScreenTest = EditorFixtureAt<1920, 1080>;
+
+TEST_F(LargeMapEditorScreenTest, PicturesOfTheMapListAndTheRoadPanelAt1920x1080) {
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    ShootTheListAndTheRoadPanel("_1920x1080");
 }
 
 }  // namespace
