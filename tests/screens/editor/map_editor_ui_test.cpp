@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "screens/LanguageKey.hpp"
 #include "screens/TextFormat.hpp"
@@ -270,6 +271,29 @@ TEST_F(MapEditorScreenTest, AMapMadeWhileTheFileCannotBeWrittenIsStillListedAndO
     EXPECT_EQ(MapEditorControl::currentMapId(), 6);
     EXPECT_TRUE(TipShows(GameControl::getLang(LanguageKey::mapEditor_saveFailed)));
     std::filesystem::remove(MapFile());
+}
+
+// The road colour of the opened map tints every ribbon through its own property block, as the
+// battle tints them; the shared material keeps its colour.
+TEST_F(MapEditorScreenTest, RoadsWearTheOpenedMapsRoadColour) {
+    MapData coloured = Map(1, 100, {P(0, 0), P(10, 0)});
+    GameLib::Data::MapColor& colour = coloured.mutable_RoadColor();
+    colour.set_R(0.8f);
+    colour.set_G(0.2f);
+    colour.set_B(0.1f);
+    colour.set_A(1.0f);
+    UseMaps({coloured});
+    MapEditorUI& editor = OpenEditor();
+    editor.mapListUI->openFun();
+    editor.roadUI->addRoadFun();
+    ASSERT_EQ(editor.roadUI->rcs.size(), 2u);
+    for (const auto& road : editor.roadUI->rcs) {
+        const auto* renderer = road->gameObject().GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        EXPECT_EQ(block.GetColor("_BaseColor"), engine::Color(0.8f, 0.2f, 0.1f, 1.0f));
+    }
 }
 
 TEST_F(MapEditorScreenTest, TheMapListLogsWhatEachMapLacksWhenItStarts) {
