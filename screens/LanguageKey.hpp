@@ -109,6 +109,16 @@ struct LanguageKey final {
     static constexpr std::string_view heroTooltip2 = "heroTooltip2";
     static constexpr std::string_view heroTooltip4 = "heroTooltip4";
     static constexpr std::string_view heroui_title = "heroui_title";
+    // The map editor: its tabs and buttons, the map list's captions, and the tips of a refused
+    // save or a failed write of the map file.
+    static constexpr std::string_view mapEditorUI_maplistIDText = "mapEditorUI_maplistIDText";
+    static constexpr std::string_view mapEditorUI_maplistGoldText = "mapEditorUI_maplistGoldText";
+    static constexpr std::string_view mapEditorUI_maplistLifeText = "mapEditorUI_maplistLifeText";
+    static constexpr std::string_view mapEditorUI_maplistWaveText = "mapEditorUI_maplistWaveText";
+    static constexpr std::string_view mapEditor_saveFailed = "mapEditor_saveFailed";
+    static constexpr std::string_view mapEditor_roadTooShort = "mapEditor_roadTooShort";
+    static constexpr std::string_view mapEditor_waveBadRoad = "mapEditor_waveBadRoad";
+    static constexpr std::string_view mapEditor_cannotSave = "mapEditor_cannotSave";
 
     static constexpr std::array kChecked{
         mainUI_Btn1Name,
@@ -168,6 +178,14 @@ struct LanguageKey final {
         heroTooltip2,
         heroTooltip4,
         heroui_title,
+        mapEditorUI_maplistIDText,
+        mapEditorUI_maplistGoldText,
+        mapEditorUI_maplistLifeText,
+        mapEditorUI_maplistWaveText,
+        mapEditor_saveFailed,
+        mapEditor_roadTooShort,
+        mapEditor_waveBadRoad,
+        mapEditor_cannotSave,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes, and the

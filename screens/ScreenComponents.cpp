@@ -28,6 +28,13 @@
 #include "screens/hero/HeroItem.hpp"
 #include "screens/hero/HeroUI.hpp"
 #include "screens/hero/StarItem.hpp"
+#include "screens/editor/MapEditorUI.hpp"
+#include "screens/editor/MapListItem.hpp"
+#include "screens/editor/MapListUI.hpp"
+#include "screens/editor/MapPlane.hpp"
+#include "screens/editor/RoadComponent.hpp"
+#include "screens/editor/RoadNode.hpp"
+#include "screens/editor/RoadUI.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -75,4 +82,12 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingShowInfoA>("WuXingShowInfoA");
     engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingShowInfoB>("WuXingShowInfoB");
     engine::ComponentRegistry::Register<GameLogic::UI::wuxingUI::WuXingShowInfoC>("WuXingShowInfoC");
+    // The map editor: its screen, the map list, the road panel, the node markers and the ground.
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapEditorUI>("MapEditorUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapListUI>("MapListUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapListItem>("MapListItem");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadUI>("RoadUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadComponent>("RoadComponent");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadNode>("RoadNode");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapPlane>("MapPlane");
 }

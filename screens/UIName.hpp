@@ -33,7 +33,7 @@ struct UIName final {
 
     // The keys the code opens; the content validator checks that each has its row and that the
     // row's template builds.
-    static constexpr std::array<std::string_view, 8> kChecked{
-        battlemainui, gameoverui, heroui, mainui, promptui, setmenuui, setui, wuxingui,
+    static constexpr std::array<std::string_view, 9> kChecked{
+        battlemainui, gameoverui, heroui, mainui, mapeditorui, promptui, setmenuui, setui, wuxingui,
     };
 };

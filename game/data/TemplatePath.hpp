@@ -28,6 +28,11 @@ struct TemplatePath final {
     // "map/" + "road": a road ribbon, one per road of a map.
     static constexpr std::string_view road = "assets/gamelogic/res/prefab/map/road.json";
 
+    // "map/" + "cube": a road's node marker in the map editor.
+    static constexpr std::string_view cube = "assets/gamelogic/res/prefab/map/cube.json";
+    // "map/" + "mapplane": the map editor's editing ground.
+    static constexpr std::string_view mapplane = "assets/gamelogic/res/prefab/map/mapplane.json";
+
     // "map/" + "skillrange": the marker of an active skill's reach while it is aimed.
     static constexpr std::string_view skillrange = "assets/gamelogic/res/prefab/map/skillrange.json";
     // "tower/" + a tower id: the tower of that id (GameControl::CreateTower). The ids' templates
@@ -57,6 +62,8 @@ struct TemplatePath final {
         road,
         map1,
         skillrange,
+        cube,
+        mapplane,
         soldierBingren,
         soldierJinkuilei,
         soldierShuyao,
