@@ -38,19 +38,24 @@ void ActiveSkillItem::SetData(const GameLib::Data::SkillConfig& sc) {
         if (engine::Image* picture = icon.Get())
             if (auto sprite = _ta->getSpriteByName(std::to_string(sc.Id())))
                 picture->SetSprite(std::move(sprite));
-    _activeSkill = &GameLogic::Data::GameGlobalData::getActiveSkill(sc.Id());
+    _skillId = sc.Id();
     showCooling();
     isRun = true;
 }
 
+ActiveSkill* ActiveSkillItem::skill() const {
+    return _skillId != 0 ? &GameLogic::Data::GameGlobalData::getActiveSkill(_skillId) : nullptr;
+}
+
 void ActiveSkillItem::showCooling() {
-    const bool cooling = _activeSkill != nullptr && _activeSkill->cooling();
+    ActiveSkill* active = skill();
+    const bool cooling = active != nullptr && active->cooling();
     if (engine::Text* label = timeText.Get())
-        label->SetText(cooling ? TimeLabel(*_activeSkill) : std::string());
+        label->SetText(cooling ? TimeLabel(*active) : std::string());
     if (engine::Image* overlay = coolImage.Get()) {
         overlay->gameObject().SetActive(cooling);
         if (cooling)
-            overlay->SetFillAmount(_activeSkill->getCDPercentage());
+            overlay->SetFillAmount(active->getCDPercentage());
     }
 }
 
@@ -73,24 +78,26 @@ std::optional<engine::Vector3> ActiveSkillItem::groundPoint(engine::Vector2 scre
 void ActiveSkillItem::OnPointerClick(const engine::PointerEventData&) {}
 
 void ActiveSkillItem::OnBeginDrag(const engine::PointerEventData& eventData) {
-    if (_activeSkill == nullptr || GameControl::currentLevel() == nullptr)
+    ActiveSkill* active = skill();
+    if (active == nullptr || GameControl::currentLevel() == nullptr)
         return;
-    if (_activeSkill->cooling()) {
+    if (active->cooling()) {
         GameControl::showTooltipByKey(LanguageKey::mainUI_label1, 0.5f, 0.5f);
         return;
     }
-    GameControl::activeSkill = _activeSkill;
+    GameControl::activeSkill = active;
     engine::Transform& marker = GameLogic::Map::MapView::skillRange();
     if (const auto hit = groundPoint(eventData.position))
         marker.SetPosition(*hit);
-    const float r = _activeSkill->getAttackRange();
+    const float r = active->getAttackRange();
     marker.SetLocalScale(engine::Vector3(2.0f * r, 1.0f, 2.0f * r));
 }
 
 void ActiveSkillItem::OnDrag(const engine::PointerEventData& eventData) {
-    if (_activeSkill == nullptr || GameControl::currentLevel() == nullptr || _activeSkill->cooling())
+    ActiveSkill* active = skill();
+    if (active == nullptr || GameControl::currentLevel() == nullptr || active->cooling())
         return;
-    if (GameControl::activeSkill != _activeSkill)
+    if (GameControl::activeSkill != active)
         return;
     engine::Transform& marker = GameLogic::Map::MapView::skillRange();
     marker.gameObject().SetActive(true);
@@ -99,10 +106,11 @@ void ActiveSkillItem::OnDrag(const engine::PointerEventData& eventData) {
 }
 
 void ActiveSkillItem::OnEndDrag(const engine::PointerEventData& eventData) {
+    ActiveSkill* active = skill();
     engine::Log::Debug("EndDrag:" + std::to_string(eventData.position.x) + "," +
                        std::to_string(eventData.position.y));
     // Only the skill this button armed is cast: one armed by another button, or long ago, is not.
-    if (GameControl::activeSkill == nullptr || GameControl::activeSkill != _activeSkill ||
+    if (GameControl::activeSkill == nullptr || GameControl::activeSkill != active ||
         GameControl::currentLevel() == nullptr)
         return;
     const auto hit = groundPoint(eventData.position);
@@ -110,7 +118,7 @@ void ActiveSkillItem::OnEndDrag(const engine::PointerEventData& eventData) {
         return;
     engine::Transform& marker = GameLogic::Map::MapView::skillRange();
     marker.SetPosition(*hit);
-    _activeSkill->ActiveReleaseSkill(*hit);
+    active->ActiveReleaseSkill(*hit);
     GameControl::activeSkill = nullptr;
     marker.gameObject().SetActive(false);
 }

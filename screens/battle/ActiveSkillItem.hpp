@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Behaviour.hpp"
@@ -39,7 +40,9 @@ public:
     bool isRun = false;
 
     void SetData(const GameLib::Data::SkillConfig& sc);
-    GameLogic::Map::Unit::ActiveSkill* skill() const { return _activeSkill; }
+    // The progress model's skill of this button; none before SetData. Looked up, not kept: the
+    // model's cache is the skill's only owner.
+    GameLogic::Map::Unit::ActiveSkill* skill() const;
 
     // A cooling skill's remaining time: whole seconds, truncated, and "s".
     static std::string TimeLabel(const GameLogic::Map::Unit::ActiveSkill& skill);
@@ -68,6 +71,6 @@ private:
 
     const GameLib::Data::SkillConfig* _sc = nullptr;
     std::shared_ptr<GameLib::UI::TextureAtals> _ta;
-    GameLogic::Map::Unit::ActiveSkill* _activeSkill = nullptr;
+    std::int32_t _skillId = 0;
     engine::Plane _floor{engine::Vector3(0.0f, 1.0f, 0.0f), engine::Vector3(0.0f, 0.0f, 0.0f)};
 };

@@ -72,6 +72,8 @@ struct EffectPath final {
     static constexpr std::string_view jiangongsu = "assets/gamelogic/res/prefab/effect/jiangongsu.json";
     static constexpr std::string_view jianfangyu = "assets/gamelogic/res/prefab/effect/jianfangyu.json";
     static constexpr std::string_view jiansudu = "assets/gamelogic/res/prefab/effect/jiansudu.json";
+    // The flame marker of the active skills' registered buffs, which nothing creates yet.
+    static constexpr std::string_view huoyan = "assets/gamelogic/res/prefab/effect/huoyan.json";
 
     // The battle items' effects and the markers of their buffs.
     static constexpr std::string_view dadaobiEffect = "assets/gamelogic/res/prefab/effect/dadaobiEffect.json";
