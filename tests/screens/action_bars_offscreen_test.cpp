@@ -1,7 +1,8 @@
 // The battle's action bars on the first built-in map, as the build packs them, drawn offscreen
 // for a person to look at: skill_aim.png (the meteor dragged from the skill bar over the road,
 // its range marker on the monsters), skill_strike.png (the meteor striking there) and
-// boost_box.png (the double-damage button's confirmation box).
+// boost_box.png (the double-damage button's confirmation box) and boost_running.png (its time
+// left on the button once bought).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "engine/physics/PointerEventData.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/BuffType.hpp"
 #include "game/data/GameGlobalData.hpp"
@@ -142,6 +144,9 @@ TEST_F(ActionBarShots, TheMeteorIsDraggedOntoTheRoadAmongMonstersAndABoostIsBoug
     EXPECT_EQ(UIManager::getUI(UIName::messagebox), nullptr);
     EXPECT_GE(GameGlobalData::GetStatusTime(BuffType::DoubleDamageDuration), GameControl::ServerTime() + 299);
     EXPECT_TRUE(GameGlobalData::isStatusTimeRunning(BuffType::DoubleDamageDuration));
+    Frames(12);
+    EXPECT_EQ(Child(*hud, "ActionBars/Boosts/DpsBtn/Time").GetComponent<engine::Text>()->text(), "05:00");
+    Shoot("boost_running.png");
 }
 
 }  // namespace
