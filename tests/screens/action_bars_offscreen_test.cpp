@@ -2,7 +2,8 @@
 // for a person to look at: skill_aim.png (the meteor dragged from the skill bar over the road,
 // its range marker on the monsters), skill_strike.png (the meteor striking there) and
 // boost_box.png (the double-damage button's confirmation box) and boost_running.png (its time
-// left on the button once bought).
+// left on the button once bought) and brush_writing.png (the giant brush from the item bar, its
+// character half written).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 
 #include "engine/physics/PointerEventData.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/RenderAssets.hpp"
+#include "framework/assets/AssetBundleLoader.hpp"
+#include "framework/assets/AssetLoadError.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/BuffType.hpp"
@@ -32,7 +36,19 @@ using GameLogic::Data::GameGlobalData;
 
 class ActionBarShots : public PackedScreensAt<1280, 720> {
 protected:
+    void SetUp() override {
+        PackedScreensAt::SetUp();
+        // Templates' pictures come from the bundles, as the game loads them.
+        engine::RenderAssets::SetTextureLoader([](const std::string& path) -> std::shared_ptr<engine::Texture2D> {
+            try {
+                return GameLib::Assets::AssetBundleLoader::Load<engine::Texture2D>(nullptr, path);
+            } catch (const GameLib::Assets::AssetLoadError&) {
+                return nullptr;
+            }
+        });
+    }
     void TearDown() override {
+        engine::RenderAssets::SetTextureLoader(nullptr);
         GameControl::ResetForTests();
         PackedScreensAt::TearDown();
     }
@@ -147,6 +163,19 @@ TEST_F(ActionBarShots, TheMeteorIsDraggedOntoTheRoadAmongMonstersAndABoostIsBoug
     Frames(12);
     EXPECT_EQ(Child(*hud, "ActionBars/Boosts/DpsBtn/Time").GetComponent<engine::Text>()->text(), "05:00");
     Shoot("boost_running.png");
+
+    // The brush from the item bar, its character half written.
+    const auto owned = hud->GetComponentsInChildren<ItemInfoBtn>();
+    ASSERT_FALSE(owned.empty());
+    ItemInfoBtn* brush = nullptr;
+    for (ItemInfoBtn* b : owned)
+        if (b->itemId == 1001)
+            brush = b;
+    ASSERT_NE(brush, nullptr);
+    ClickOn(brush->gameObject());
+    Frames(40);
+    EXPECT_EQ(hud->GetComponentsInChildren<ItemInfoBtn>().size(), owned.size() - 1) << "a used item's button goes";
+    Shoot("brush_writing.png");
 }
 
 }  // namespace

@@ -37,8 +37,11 @@ void EffectDaDaoBi::Play() {
     totalFrame = c.frames;
     if (penMaterial != nullptr) {
         const std::array<const std::shared_ptr<engine::Texture2D>*, 3> textures{&mie, &ding, &jing};
-        penMaterial->SetTexture("fontTexture", *textures[static_cast<std::size_t>(playType)]);
+        const std::shared_ptr<engine::Texture2D>& character = *textures[static_cast<std::size_t>(playType)];
+        penMaterial->SetTexture("fontTexture", character);
         penMaterial->SetFloat("frame", 1.0f);
+        // The writing surface shows nothing but its character.
+        penMaterial->SetColor(character ? engine::Color::white : engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     }
     step = 0;
 }
