@@ -80,7 +80,7 @@ struct LanguageKey final {
     static constexpr std::string_view entityInfo_life = "entityInfo_life";
 
     // The element screen: the three modes' names and descriptions, an entry's state (also the
-    // unlock buttons' caption), the cards' button; the tip of a price the diamonds cannot pay.
+    // unlock buttons' caption), the cards' button.
     static constexpr std::string_view wuxing_infoA = "wuxing_infoA";
     static constexpr std::string_view wuxing_infoB = "wuxing_infoB";
     static constexpr std::string_view wuxing_infoC = "wuxing_infoC";
@@ -90,7 +90,19 @@ struct LanguageKey final {
     static constexpr std::string_view wuxing_unlock = "wuxing_unlock";
     static constexpr std::string_view wuxing_lock = "wuxing_lock";
     static constexpr std::string_view wuxing_chakan = "wuxing_chakan";
+
+    // The battle's action bars: the tip of a cooling active skill, of a price the diamonds cannot
+    // pay (a boost, a link on the element screen), and the message box's confirmation of a boost, its title and its button.
+    static constexpr std::string_view mainUI_label1 = "mainUI_label1";
     static constexpr std::string_view noDiamond = "noDiamond";
+    static constexpr std::string_view msg_1 = "msg_1";
+    static constexpr std::string_view messageBoxTitle = "messageBoxTitle";
+    static constexpr std::string_view messageBoxBtn = "messageBoxBtn";
+    // The battle items' names and descriptions, "itemName_" / "itemDesc_" + the item id.
+    static constexpr std::array<std::string_view, 4> itemNames{"itemName_1001", "itemName_1002",
+                                                               "itemName_1003", "itemName_1004"};
+    static constexpr std::array<std::string_view, 4> itemDescs{"itemDesc_1001", "itemDesc_1002",
+                                                               "itemDesc_1003", "itemDesc_1004"};
 
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
@@ -167,7 +179,6 @@ struct LanguageKey final {
         wuxing_unlock,
         wuxing_lock,
         wuxing_chakan,
-        noDiamond,
         heroUpgradeBtnText,
         heroBattleBtnText1,
         heroBattleBtnText2,
@@ -186,6 +197,19 @@ struct LanguageKey final {
         mapEditor_roadTooShort,
         mapEditor_waveBadRoad,
         mapEditor_cannotSave,
+        mainUI_label1,
+        noDiamond,
+        msg_1,
+        messageBoxTitle,
+        messageBoxBtn,
+        itemNames[0],
+        itemNames[1],
+        itemNames[2],
+        itemNames[3],
+        itemDescs[0],
+        itemDescs[1],
+        itemDescs[2],
+        itemDescs[3],
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes, and the

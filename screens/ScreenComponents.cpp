@@ -2,11 +2,17 @@
 
 #include "engine/assets/ComponentRegistry.hpp"
 #include "screens/MainUI.hpp"
+#include "screens/MessageBoxUI.hpp"
 #include "screens/PromptUI.hpp"
 #include "screens/SetMenuUI.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
+#include "screens/battle/ActiveSkillItem.hpp"
+#include "screens/battle/ActiveSkillsUI.hpp"
 #include "screens/battle/BattleMainUI.hpp"
+#include "screens/battle/ItemInfoBtn.hpp"
+#include "screens/battle/ItemInfoUI.hpp"
+#include "screens/battle/LeftBtnUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/battle/HeroIconItem.hpp"
@@ -90,4 +96,11 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadComponent>("RoadComponent");
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadNode>("RoadNode");
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapPlane>("MapPlane");
+    engine::ComponentRegistry::Register<MessageBoxUI>("MessageBoxUI");
+    // The battle's action bars.
+    engine::ComponentRegistry::Register<ActiveSkillsUI>("ActiveSkillsUI");
+    engine::ComponentRegistry::Register<ActiveSkillItem>("ActiveSkillItem");
+    engine::ComponentRegistry::Register<LeftBtnUI>("LeftBtnUI");
+    engine::ComponentRegistry::Register<ItemInfoUI>("ItemInfoUI");
+    engine::ComponentRegistry::Register<ItemInfoBtn>("ItemInfoBtn");
 }

@@ -66,6 +66,18 @@ ScenePass::Surface ScenePass::Resolve(const Material& material, const SurfaceOve
     const std::shared_ptr<Texture2D>* texture =
         overrides.texture ? &*overrides.texture : sheet.FindTexture(PropertySheet::kMainTexture);
     surface.texture = texture && *texture ? texture : &Texture2D::white();
+    // A strip of square cells side by side in "fontTexture" shows the cell the float "frame"
+    // names, counted from 1 and rounded to the nearest; a frame outside the strip shows its
+    // first or last cell. Effects reveal a drawing step by step this way.
+    const float* frame = sheet.FindFloat(kFrameProperty);
+    const std::shared_ptr<Texture2D>* strip = sheet.FindTexture(kStripTexture);
+    if (frame != nullptr && strip != nullptr && *strip && (*strip)->height() > 0) {
+        const int cells = std::max(1, (*strip)->width() / (*strip)->height());
+        const int cell = std::clamp(static_cast<int>(std::nearbyint(*frame)), 1, cells);
+        surface.texture = strip;
+        surface.textureST = Vector4(1.0f / static_cast<float>(cells), 1.0f,
+                                    static_cast<float>(cell - 1) / static_cast<float>(cells), 0.0f);
+    }
     return surface;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/DynamicGeometry.hpp"
@@ -31,6 +32,9 @@ public:
         Vector4 textureST;
         const std::shared_ptr<Texture2D>* texture;  // never null
     };
+    // The names of a stepped strip: the float that picks the cell and the strip texture.
+    static constexpr std::string_view kFrameProperty = "frame";
+    static constexpr std::string_view kStripTexture = "fontTexture";
     static Surface Resolve(const Material& material, const SurfaceOverrides& overrides);
 
 private:

@@ -27,6 +27,7 @@ class GameMap;
 class Level;
 }  // namespace GameLogic::Game
 namespace GameLogic::Map::Unit {
+class ActiveSkill;
 class Hero;
 class Tower;
 class WuXingTransport;
@@ -57,6 +58,9 @@ public:
     static inline const std::string battleFail_ads = "battleFail";
     // Game-clock second of the last free-diamond reward (the shop's cooldown; saved).
     static inline std::int64_t getFreeGoldTimestamp = 0;
+    // The active skill armed by a drag from the battle HUD's skill bar; none between drags. It
+    // points into the progress model's cache of active skills.
+    static inline GameLogic::Map::Unit::ActiveSkill* activeSkill = nullptr;
     // Rendered frames counted between autosaves.
     static constexpr std::int32_t kAutosaveFrames = 150;
     // One logic step: 1/30 s in single precision, as the game's numbers are.
@@ -121,6 +125,9 @@ public:
     static void unloadMap(GameLogic::Game::Level* level);
     // The running battle, or none in the main scene and the editor.
     static GameLogic::Game::Level* currentLevel();
+    // A status that a battle item set for its duration ends with the battle: run when a battle
+    // ends, is left and starts, whatever item effects still run.
+    static void resetBattleItemStatuses();
 
     // The display hero: the hero in battle standing on the island of the main scene, shown and
     // hidden with the level-select map. It only stands there (no agent, taps ignored).
@@ -171,8 +178,6 @@ private:
     static void applyBattleCamera();
     // Shows or hides the level-select map and the display hero.
     static void showMainScene(bool shown);
-    // A status that a battle item set for its duration ends with the battle.
-    static void resetBattleItemStatuses();
     // Undoes Start's two subscriptions.
     static void unsubscribe();
 

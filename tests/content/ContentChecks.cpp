@@ -26,6 +26,7 @@
 #include "game/data/SoundName.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "screens/UIName.hpp"
+#include "screens/battle/ActiveSkillsUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
 #include "units/effects/EffectPath.hpp"
 #include "units/monsters/Enemy.hpp"
@@ -198,7 +199,8 @@ CodeNames CodeNames::FromCode() {
             LanguageKey::kChecked,
             LanguageKey::kFamiliesChecked,
             LanguageKey::kFieldsChecked,
-            GameLogic::Map::Unit::EffectPath::kChecked};
+            GameLogic::Map::Unit::EffectPath::kChecked,
+            ActiveSkillsUI::_activeSkillIds};
 }
 
 void CheckDefaultConfig(const ContentIndex& index, const CodeNames& names, Problems& problems) {
@@ -708,6 +710,27 @@ void CheckHeroConfigs(const Configs& configs, Problems& problems) {
     }
 }
 
+void CheckActiveSkillConfigs(const Configs& configs, const CodeNames& names, Problems& problems) {
+    for (const std::int32_t id : names.activeSkillIds) {
+        const std::string where = "SkillConfigs[" + std::to_string(id) + "]";
+        const auto* row = configs.SkillConfigs().find(id);
+        if (row == nullptr) {
+            problems.push_back(where + ": the active skill has no row");
+            continue;
+        }
+        if (!std::isfinite(row->AttackArea()) || row->AttackArea() <= 0.0f)
+            problems.push_back(where + ": AttackArea, the radius around the cast point, must be above 0");
+        if (row->AttackInterval() < 0)
+            problems.push_back(where + ": AttackInterval, the cooldown, must be 0 or more");
+        if (row->MaxLv() < 1)
+            problems.push_back(where + ": MaxLv must be 1 or more");
+        if (row->MinAttack() < 0 || row->MinAttack() > row->MaxAttack())
+            problems.push_back(where + ": MinAttack must lie from 0 to MaxAttack");
+        if (row->FindTargetCount() < 0)
+            problems.push_back(where + ": FindTargetCount must be 0 or more");
+    }
+}
+
 // Effects move `speed` per step and take their life from distance / speed: one that cannot move
 // would never arrive.
 void CheckEffectSpeeds(const nlohmann::json& node, const std::string& path, Problems& problems) {
@@ -811,6 +834,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckCodeNames(configs, names, problems);
     CheckTowerConfigs(configs, index, problems);
     CheckHeroConfigs(configs, problems);
+    CheckActiveSkillConfigs(configs, names, problems);
     CheckHeroBattleContent(configs, index, problems);
     CheckMonsterConfigs(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);

@@ -24,6 +24,8 @@ struct CodeNames {
     std::span<const LanguageKeyFamily> languageKeyFamilies;
     std::span<const LanguageKeyField> languageKeyFields;
     std::span<const std::string_view> effectPaths;
+    // The player's active skills, whose rows the skill bar shows and casts.
+    std::span<const std::int32_t> activeSkillIds;
 
     static CodeNames FromCode();
 };
@@ -97,6 +99,12 @@ void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex
 // multipliers of 0 or more, and a template path (".json" under the prefab folder, lower case);
 // what the template holds is checked with the battle's hero content (HeroChecks.hpp).
 void CheckHeroConfigs(const GameLib::Data::Configs& configs, Problems& problems);
+
+// Every active skill the code names has its skill row, with an area above 0 around the cast
+// point, a cooldown of 0 or more, MaxLv 1 or more, MinAttack from 0 to MaxAttack and a target
+// count of 0 or more.
+void CheckActiveSkillConfigs(const GameLib::Data::Configs& configs, const CodeNames& names,
+                             Problems& problems);
 
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds, no component
 // of an effect template ("prefab/effect/") has a speed of 0 or less, and the element screen's

@@ -108,6 +108,7 @@ CodeNames ContentFixture::Names() const {
     names.templatePaths = {};
     names.spriteSets = {};
     names.effectPaths = {};
+    names.activeSkillIds = {};
     return names;
 }
 

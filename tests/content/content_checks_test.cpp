@@ -666,3 +666,54 @@ TEST(ContentChecks, TheDefaultConfigurationIsReadLikeTheGameReadsIt) {
 
 }  // namespace
 }  // namespace ContentCheck
+
+namespace ContentCheck {
+namespace {
+
+TEST(ContentChecks, AnActiveSkillNeedsItsRowWithAnAreaACooldownAndASaneAttack) {
+    const std::int32_t ids[] = {10000};
+    CodeNames names;
+    names.activeSkillIds = ids;
+    struct Fault {
+        const char* name;
+        std::function<void(GameLib::Data::SkillConfig&)> change;
+        const char* expected;
+    };
+    const Fault faults[] = {
+        {"NoArea", [](auto& r) { r.set_AttackArea(0.0f); }, "AttackArea, the radius"},
+        {"NegativeCooldown", [](auto& r) { r.set_AttackInterval(-1); }, "AttackInterval, the cooldown"},
+        {"NoLevel", [](auto& r) { r.set_MaxLv(0); }, "MaxLv must be 1 or more"},
+        {"AttackUpsideDown", [](auto& r) { r.set_MinAttack(200); }, "MinAttack must lie"},
+        {"NegativeCount", [](auto& r) { r.set_FindTargetCount(-1); }, "FindTargetCount must be 0 or more"},
+    };
+    GameLib::Data::SkillConfig good;
+    good.set_Id(10000);
+    good.set_AttackArea(4.0f);
+    good.set_AttackInterval(900);
+    good.set_MaxLv(5);
+    good.set_MinAttack(120);
+    good.set_MaxAttack(180);
+    good.set_FindTargetCount(8);
+    {
+        GameLib::Data::Configs configs;
+        Problems problems;
+        CheckActiveSkillConfigs(configs, names, problems);
+        EXPECT_TRUE(Mentions(problems, "SkillConfigs[10000]: the active skill has no row"));
+        configs.SkillConfigs().Set(10000, good);
+        problems.clear();
+        CheckActiveSkillConfigs(configs, names, problems);
+        EXPECT_TRUE(problems.empty());
+    }
+    for (const Fault& f : faults) {
+        GameLib::Data::Configs configs;
+        GameLib::Data::SkillConfig row = good;
+        f.change(row);
+        configs.SkillConfigs().Set(10000, row);
+        Problems problems;
+        CheckActiveSkillConfigs(configs, names, problems);
+        EXPECT_TRUE(Mentions(problems, f.expected)) << f.name;
+    }
+}
+
+}  // namespace
+}  // namespace ContentCheck

@@ -91,6 +91,29 @@ TEST(MaterialTest, PropertyBlockOverridesTheMaterialOnlyWhereItSaysSomething) {
         << "no texture samples white";
 }
 
+TEST(MaterialTest, AFrameShowsItsCellOfTheStripTexture) {
+    // Four square cells of 8 pixels side by side.
+    auto strip = std::make_shared<Texture2D>(32, 8);
+    auto main = std::make_shared<Texture2D>(1, 1);
+    Material material;
+    material.SetMainTexture(main);
+    SurfaceOverrides none;
+    EXPECT_EQ(ScenePass::Resolve(material, none).texture->get(), main.get()) << "no strip, no frame";
+    material.SetTexture("fontTexture", strip);
+    EXPECT_EQ(ScenePass::Resolve(material, none).texture->get(), main.get()) << "a strip without a frame";
+    struct Case {
+        float frame;
+        float offset;
+    };
+    for (const Case c : {Case{1.0f, 0.0f}, Case{2.4f, 0.25f}, Case{2.6f, 0.5f}, Case{4.0f, 0.75f},
+                         Case{9.0f, 0.75f}, Case{-3.0f, 0.0f}}) {
+        material.SetFloat("frame", c.frame);
+        const ScenePass::Surface shown = ScenePass::Resolve(material, none);
+        EXPECT_EQ(shown.texture->get(), strip.get()) << c.frame;
+        EXPECT_EQ(shown.textureST, Vector4(0.25f, 1.0f, c.offset, 0.0f)) << c.frame;
+    }
+}
+
 class RendererMaterialTest : public ::testing::Test {
 protected:
     RenderScene scene_;
