@@ -21,7 +21,20 @@
 #include "screens/battle/WaveStartBtn.hpp"
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
+#include "screens/editor/ChooseMonsterUI.hpp"
+#include "screens/editor/ColorPickUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "screens/editor/MapAttrUI.hpp"
+#include "screens/editor/MapEditorMapPart.hpp"
+#include "screens/editor/MapEditorTowerHolder.hpp"
+#include "screens/editor/MapPartTransform.hpp"
+#include "screens/editor/MapPartUI.hpp"
+#include "screens/editor/MapPlane.hpp"
+#include "screens/editor/TowerPosUI.hpp"
+#include "screens/editor/WaveItems.hpp"
+#include "screens/editor/WaveMonsterAttr.hpp"
+#include "screens/editor/WaveMonsterUI.hpp"
+#include "screens/editor/WaveUI.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -55,4 +68,29 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     // The battle's pause menu.
     engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
+    RegisterEditorPanelComponents();
+}
+
+void RegisterEditorPanelComponents() {
+    using namespace GameLogic::UI::MapEditorUI;
+    // The map editor's wave panel, its entry editor, stepper and monster chooser.
+    engine::ComponentRegistry::Register<WaveUI>("WaveUI");
+    engine::ComponentRegistry::Register<WaveItem>("WaveItem");
+    engine::ComponentRegistry::Register<MonstersItem>("MonstersItem");
+    engine::ComponentRegistry::Register<WaveMonsterUI>("WaveMonsterUI");
+    engine::ComponentRegistry::Register<WaveMonsterAttr>("WaveMonsterAttr");
+    engine::ComponentRegistry::Register<ChooseMonsterUI>("ChooseMonsterUI");
+    engine::ComponentRegistry::Register<chooseMonsterItem>("chooseMonsterItem");
+    // Its tower slots, decorations and ground.
+    engine::ComponentRegistry::Register<TowerPosUI>("TowerPosUI");
+    engine::ComponentRegistry::Register<MapEditorTowerHolder>("MapEditorTowerHolder");
+    engine::ComponentRegistry::Register<MapPartUI>("MapPartUI");
+    engine::ComponentRegistry::Register<MapPartListItem>("MapPartListItem");
+    engine::ComponentRegistry::Register<MapEditorMapPart>("MapEditorMapPart");
+    engine::ComponentRegistry::Register<MapPartTransform>("MapPartTransform");
+    engine::ComponentRegistry::Register<MapPlane>("MapPlane");
+    // Its attributes and colours.
+    engine::ComponentRegistry::Register<MapAttrUI>("MapAttrUI");
+    engine::ComponentRegistry::Register<MapAttrTowerIcon>("MapAttrTowerIcon");
+    engine::ComponentRegistry::Register<ColorPickUI>("ColorPickUI");
 }

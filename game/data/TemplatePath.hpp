@@ -48,6 +48,14 @@ struct TemplatePath final {
     static constexpr std::string_view soldierShouwei = "assets/gamelogic/res/prefab/soldier/shouwei.json";
     static constexpr std::string_view soldierFlag = "assets/gamelogic/res/prefab/soldier/flag.json";
 
+    // "map/" + "mapEditorTH": the map editor's marker of a tower slot.
+    static constexpr std::string_view mapEditorTH = "assets/gamelogic/res/prefab/map/mapEditorTH.json";
+    // The map editor's panels, each made into its container of the editor screen.
+    static constexpr std::string_view editorWaveUI = "assets/gamelogic/res/prefab/ui/mapeditor/waveui.json";
+    static constexpr std::string_view editorMapAttrUI = "assets/gamelogic/res/prefab/ui/mapeditor/mapattrui.json";
+    static constexpr std::string_view editorTowerPosUI = "assets/gamelogic/res/prefab/ui/mapeditor/towerposui.json";
+    static constexpr std::string_view editorMapPartUI = "assets/gamelogic/res/prefab/ui/mapeditor/mappartui.json";
+
     // Every path above whose template ships; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
         levelBtn,
@@ -67,6 +75,11 @@ struct TemplatePath final {
         soldierShushi,
         soldierShouwei,
         soldierFlag,
+        mapEditorTH,
+        editorWaveUI,
+        editorMapAttrUI,
+        editorTowerPosUI,
+        editorMapPartUI,
     };
 };
 
