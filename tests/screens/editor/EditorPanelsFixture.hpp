@@ -11,6 +11,8 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "framework/widgets/ITextProvider.hpp"
+#include "game/control/GameTextProvider.hpp"
 #include "game/control/GameControl.hpp"
 #include "screens/editor/EditedMap.hpp"
 #include "tests/screens/PackedScreens.hpp"
@@ -38,10 +40,13 @@ protected:
         GameLogic::UI::MapEditorUI::EditedMap::UseForTests([this] { return hasMap ? &map : nullptr; },
                                                           [this] { ++saves; });
         DataManager::langKey = "en";
+        // The panels' captions come from the language table, as the start-up installs it.
+        GameLib::UI::ITextProvider::SetCurrent(&GameLogic::Control::GameTextProvider::instance());
         root = &this->world.CreateGameObject("mapEditorLevel").transform();
     }
 
     void TearDown() override {
+        GameLib::UI::ITextProvider::SetCurrent(nullptr);
         GameLogic::Control::GameControl::ResetForTests();
         Base::TearDown();
     }

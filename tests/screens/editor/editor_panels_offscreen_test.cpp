@@ -37,6 +37,9 @@ protected:
         if (this->IsSkipped())
             return;
         ASSERT_TRUE(this->gl.ok()) << this->gl.error();
+        // The editing ground stands where the island's stand-in would cover it.
+        if (engine::GameObject* island = engine::GameObject::Find("Canvas/Island"))
+            island->SetActive(false);
         engine::GameObject& sun = this->world.CreateGameObject("Sun");
         sun.transform().SetEulerAngles(engine::Vector3(50.0f, 30.0f, 0.0f));
         auto& light = sun.template AddComponent<engine::Light>();
