@@ -114,6 +114,17 @@ struct LanguageKey final {
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
 
+    // The map editor: its tabs and buttons, the map list's captions, and the tips of a refused
+    // save or a failed write of the map file.
+    static constexpr std::string_view mapEditorUI_maplistIDText = "mapEditorUI_maplistIDText";
+    static constexpr std::string_view mapEditorUI_maplistGoldText = "mapEditorUI_maplistGoldText";
+    static constexpr std::string_view mapEditorUI_maplistLifeText = "mapEditorUI_maplistLifeText";
+    static constexpr std::string_view mapEditorUI_maplistWaveText = "mapEditorUI_maplistWaveText";
+    static constexpr std::string_view mapEditor_saveFailed = "mapEditor_saveFailed";
+    static constexpr std::string_view mapEditor_roadTooShort = "mapEditor_roadTooShort";
+    static constexpr std::string_view mapEditor_waveBadRoad = "mapEditor_waveBadRoad";
+    static constexpr std::string_view mapEditor_cannotSave = "mapEditor_cannotSave";
+
     static constexpr std::array kChecked{
         mainUI_Btn1Name,
         mainUI_Btn2Name,
@@ -152,6 +163,14 @@ struct LanguageKey final {
         entityInfo_def,
         entityInfo_magicDef,
         entityInfo_life,
+        mapEditorUI_maplistIDText,
+        mapEditorUI_maplistGoldText,
+        mapEditorUI_maplistLifeText,
+        mapEditorUI_maplistWaveText,
+        mapEditor_saveFailed,
+        mapEditor_roadTooShort,
+        mapEditor_waveBadRoad,
+        mapEditor_cannotSave,
         mapEditorUI_waves,
         mapEditorUI_monsters,
         mapEditorUI_waveDelay,

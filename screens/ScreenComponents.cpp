@@ -27,9 +27,15 @@
 #include "screens/editor/MapAttrUI.hpp"
 #include "screens/editor/MapEditorMapPart.hpp"
 #include "screens/editor/MapEditorTowerHolder.hpp"
+#include "screens/editor/MapEditorUI.hpp"
+#include "screens/editor/MapListItem.hpp"
+#include "screens/editor/MapListUI.hpp"
 #include "screens/editor/MapPartTransform.hpp"
 #include "screens/editor/MapPartUI.hpp"
 #include "screens/editor/MapPlane.hpp"
+#include "screens/editor/RoadComponent.hpp"
+#include "screens/editor/RoadNode.hpp"
+#include "screens/editor/RoadUI.hpp"
 #include "screens/editor/TowerPosUI.hpp"
 #include "screens/editor/WaveItems.hpp"
 #include "screens/editor/WaveMonsterAttr.hpp"
@@ -68,6 +74,14 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     // The battle's pause menu.
     engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
+    // The map editor: its screen, the map list, the road panel, the node markers and the ground.
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapEditorUI>("MapEditorUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapListUI>("MapListUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapListItem>("MapListItem");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadUI>("RoadUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadComponent>("RoadComponent");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadNode>("RoadNode");
+    engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapPlane>("MapPlane");
     RegisterEditorPanelComponents();
 }
 
@@ -81,14 +95,13 @@ void RegisterEditorPanelComponents() {
     engine::ComponentRegistry::Register<WaveMonsterAttr>("WaveMonsterAttr");
     engine::ComponentRegistry::Register<ChooseMonsterUI>("ChooseMonsterUI");
     engine::ComponentRegistry::Register<chooseMonsterItem>("chooseMonsterItem");
-    // Its tower slots, decorations and ground.
+    // Its tower slots and decorations.
     engine::ComponentRegistry::Register<TowerPosUI>("TowerPosUI");
     engine::ComponentRegistry::Register<MapEditorTowerHolder>("MapEditorTowerHolder");
     engine::ComponentRegistry::Register<MapPartUI>("MapPartUI");
     engine::ComponentRegistry::Register<MapPartListItem>("MapPartListItem");
     engine::ComponentRegistry::Register<MapEditorMapPart>("MapEditorMapPart");
     engine::ComponentRegistry::Register<MapPartTransform>("MapPartTransform");
-    engine::ComponentRegistry::Register<MapPlane>("MapPlane");
     // Its attributes and colours.
     engine::ComponentRegistry::Register<MapAttrUI>("MapAttrUI");
     engine::ComponentRegistry::Register<MapAttrTowerIcon>("MapAttrTowerIcon");

@@ -50,8 +50,9 @@ void SetUI::Awake() {
         buttonHandlers_.push_back({closeBtn, target->onClick.AddListener(*this, [this] { closeFun(); })});
     if (engine::Button* target = resetBtn.Get())
         buttonHandlers_.push_back({resetBtn, target->onClick.AddListener(*this, [this] { resetFun(); })});
-    // editorBtn stays unattached until the map editor exists (GameControl::switchMapEditor,
-    // then closing this screen); the layout shows it disabled meanwhile.
+    if (engine::Button* target = editorBtn.Get())
+        buttonHandlers_.push_back(
+            {editorBtn, target->onClick.AddListener(*this, [this] { openEditorFun(); })});
 }
 
 void SetUI::Start() {
@@ -104,6 +105,11 @@ void SetUI::soundChangeFun(bool on) {
 
 void SetUI::resetFun() {
     GameLogic::Control::GameControl::resetGameProgress();
+    UIManager::closeUI(UIName::setui);
+}
+
+void SetUI::openEditorFun() {
+    GameLogic::Control::GameControl::switchMapEditor();
     UIManager::closeUI(UIName::setui);
 }
 

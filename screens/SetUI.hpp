@@ -53,6 +53,8 @@ public:
     void soundChangeFun(bool on);
     // The progress reset, at once and without confirmation; then the screen closes.
     void resetFun();
+    // Into the map editor; then the screen closes.
+    void openEditorFun();
     void closeFun();
     // Refreshes the labels on every language change.
     void langChangeFun(std::string_view eventName, const GameLib::Event::EventData& data) override;

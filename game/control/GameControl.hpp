@@ -107,6 +107,12 @@ public:
     static void RestartGame();
     // Leaves the battle for the main scene; nothing when no battle runs.
     static void BackMainScenen();
+    // From the main scene into the map editor: the island hides, the editor's screen replaces
+    // the main menu, the camera takes the battle's view of the ground. Nothing during a battle.
+    static void switchMapEditor();
+    // From the map editor back to the main scene; the island lays out its level buttons again,
+    // so maps made in the editor are there to play.
+    static void mapEditorBackToMainScene();
     // Makes the level of template "map/towermap/" + `name`.
     static GameLogic::Game::Level& loadMap(std::string_view name);
     // Disposes `level` at once (its units and effects are released now, not at the deferred

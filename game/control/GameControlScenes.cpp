@@ -176,4 +176,22 @@ void GameControl::BackMainScenen() {
     applyMainCamera();
 }
 
+void GameControl::switchMapEditor() {
+    if (currentLevel() != nullptr)
+        return;
+    if (wxT_)
+        wxT_->clear();
+    showMainScene(false);
+    UIManager::closeUI(UIName::mainui);
+    UIManager::openUI(UIName::mapeditorui);
+    applyBattleCamera();
+}
+
+void GameControl::mapEditorBackToMainScene() {
+    UIManager::closeUI(UIName::mapeditorui);
+    UIManager::openUI(UIName::mainui);
+    showMainScene(true);
+    applyMainCamera();
+}
+
 }  // namespace GameLogic::Control

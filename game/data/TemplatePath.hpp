@@ -28,6 +28,11 @@ struct TemplatePath final {
     // "map/" + "road": a road ribbon, one per road of a map.
     static constexpr std::string_view road = "assets/gamelogic/res/prefab/map/road.json";
 
+    // "map/" + "cube": a road's node marker in the map editor.
+    static constexpr std::string_view cube = "assets/gamelogic/res/prefab/map/cube.json";
+    // "map/" + "mapplane": the map editor's editing ground.
+    static constexpr std::string_view mapplane = "assets/gamelogic/res/prefab/map/mapplane.json";
+
     // "map/" + "skillrange": the marker of an active skill's reach while it is aimed.
     static constexpr std::string_view skillrange = "assets/gamelogic/res/prefab/map/skillrange.json";
     // "tower/" + a tower id: the tower of that id (GameControl::CreateTower). The ids' templates
@@ -50,11 +55,6 @@ struct TemplatePath final {
 
     // "map/" + "mapEditorTH": the map editor's marker of a tower slot.
     static constexpr std::string_view mapEditorTH = "assets/gamelogic/res/prefab/map/mapEditorTH.json";
-    // The map editor's panels, each made into its container of the editor screen.
-    static constexpr std::string_view editorWaveUI = "assets/gamelogic/res/prefab/ui/mapeditor/waveui.json";
-    static constexpr std::string_view editorMapAttrUI = "assets/gamelogic/res/prefab/ui/mapeditor/mapattrui.json";
-    static constexpr std::string_view editorTowerPosUI = "assets/gamelogic/res/prefab/ui/mapeditor/towerposui.json";
-    static constexpr std::string_view editorMapPartUI = "assets/gamelogic/res/prefab/ui/mapeditor/mappartui.json";
 
     // Every path above whose template ships; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
@@ -65,6 +65,8 @@ struct TemplatePath final {
         road,
         map1,
         skillrange,
+        cube,
+        mapplane,
         soldierBingren,
         soldierJinkuilei,
         soldierShuyao,
@@ -76,10 +78,6 @@ struct TemplatePath final {
         soldierShouwei,
         soldierFlag,
         mapEditorTH,
-        editorWaveUI,
-        editorMapAttrUI,
-        editorTowerPosUI,
-        editorMapPartUI,
     };
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/StaticResets.hpp"
+#include "game/control/MapEditorControl.hpp"
 
 namespace GameLogic::UI::MapEditorUI {
 
@@ -21,12 +22,14 @@ const bool registered = engine::StaticResets::Register(engine::StaticLayer::Game
 GameLib::Data::MapData* EditedMap::current() {
     if (currentForTests)
         return currentForTests();
-    return nullptr;
+    return GameLogic::Control::MapEditorControl::currentMapData();
 }
 
 void EditedMap::save() {
     if (saveForTests)
         saveForTests();
+    else
+        GameLogic::Control::MapEditorControl::saveMapData();
 }
 
 void EditedMap::UseForTests(std::function<GameLib::Data::MapData*()> current, std::function<void()> save) {

@@ -18,8 +18,8 @@ struct EditedMap final {
     // Writes the whole map table to the map file.
     static void save();
 
-    // Tests point the panels at a map of their own and count the saves (none restores the
-    // control's own).
+    // Tests point the panels at a map of their own and count the saves (none gives the panels
+    // the control's map and write again).
     static void UseForTests(std::function<GameLib::Data::MapData*()> current, std::function<void()> save);
 };
 

@@ -1,38 +1,36 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.hpp"
-#include "engine/core/Ref.hpp"
 #include "engine/math/Color.hpp"
 #include "engine/physics/PointerHandlers.hpp"
 
 namespace GameLogic::UI::MapEditorUI {
 
-class MapPartUI;
-
-// The map editor's ground: a plane just below height 0 that takes the clicks on empty ground and
-// carries the map's background colour. A click on it puts the decoration panel's transform
-// panel away; the selected piece stays selected.
+// The editing ground of the map editor (template "map/mapplane"): a plane just below the roads
+// that takes the clicks that miss everything else and carries the map's background colour.
 class MapPlane final : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
+    // Just below the ribbons, which lie at 0, so they are drawn and hit first.
     static constexpr float kHeight = -0.01f;
 
-    engine::Ref<MapPartUI> mapPartui;
+    MapPlane() = default;
 
-    // Tints the ground ("_BaseColor" of its renderer, through a property block of its own).
+    // Run on a click on the ground; the editor screen gives it to the decoration panel, which
+    // hides its transform panel.
+    std::function<void()> clicked;
+
     void updateColor(const engine::Color& c);
     void OnPointerClick(const engine::PointerEventData& eventData) override;
 
     template <class Fields>
     static void DeclareFields(Fields& fields) {
-        fields.Add("mapPartui", &MapPlane::mapPartui);
+        (void)fields;
     }
 
 protected:
     void Start() override;
 };
-
-// Sets "_BaseColor" of the mesh renderer of `object` through its property block, so the shared
-// material stays as it is; nothing when it has no mesh renderer.
-void TintBaseColor(engine::GameObject& object, const engine::Color& c);
 
 }  // namespace GameLogic::UI::MapEditorUI

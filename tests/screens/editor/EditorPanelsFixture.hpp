@@ -51,7 +51,8 @@ protected:
         Base::TearDown();
     }
 
-    // The panel of template `path`, stretched over the canvas as the editor's container is, after
+    // The panel of template `path` in a place like the editor screen's (the canvas below its row
+    // of tabs), after
     // its first start (which hides the panels that hide themselves) and shown again.
     template <class T>
     T& Panel(std::string_view path) {
@@ -60,8 +61,8 @@ protected:
         panel.transform().SetParent(canvas != nullptr ? &canvas->transform() : nullptr, false);
         if (auto* rect = panel.gameObject().template GetComponent<engine::RectTransform>()) {
             rect->SetAnchors(engine::Vector2(0.0f, 0.0f), engine::Vector2(1.0f, 1.0f));
-            rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-            rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+            rect->SetSizeDelta(engine::Vector2(0.0f, -64.0f));
+            rect->SetAnchoredPosition(engine::Vector2(0.0f, -32.0f));
         }
         this->Step(2);
         panel.gameObject().SetActive(true);

@@ -11,11 +11,12 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
-#include "game/data/TemplatePath.hpp"
+#include "screens/editor/EditorTemplatePath.hpp"
 #include "screens/editor/ChooseMonsterUI.hpp"
 #include "screens/editor/MapAttrUI.hpp"
 #include "screens/editor/MapPartUI.hpp"
 #include "screens/editor/MapPlane.hpp"
+#include "screens/editor/RoadComponent.hpp"
 #include "screens/editor/TowerPosUI.hpp"
 #include "screens/editor/WaveMonsterUI.hpp"
 #include "screens/editor/WaveUI.hpp"
@@ -24,7 +25,7 @@
 namespace ScreenTest {
 namespace {
 
-using GameLogic::Data::TemplatePath;
+using GameLogic::UI::MapEditorUI::EditorTemplatePath;
 using namespace GameLogic::UI::MapEditorUI;
 
 template <class Size>
@@ -107,7 +108,7 @@ TYPED_TEST_SUITE(EditorPanelsPictures, Sizes);
 
 TYPED_TEST(EditorPanelsPictures, EachPanelOverTheEditingGround) {
     {
-        WaveUI& ui = this->template Panel<WaveUI>(TemplatePath::editorWaveUI);
+        WaveUI& ui = this->template Panel<WaveUI>(EditorTemplatePath::waveui);
         ui.waveList.Get()->setSelectIndex(0);
         ui.monsterList.Get()->setSelectIndex(1);
         this->Step(3);
@@ -121,7 +122,7 @@ TYPED_TEST(EditorPanelsPictures, EachPanelOverTheEditingGround) {
         this->Step(1);
     }
     {
-        MapAttrUI& ui = this->template Panel<MapAttrUI>(TemplatePath::editorMapAttrUI);
+        MapAttrUI& ui = this->template Panel<MapAttrUI>(EditorTemplatePath::mapattrui);
         ui.mp = this->plane;
         ui.tintRoads = [this](const engine::Color& c) { TintBaseColor(*this->roadObject, c); };
         ui.loadAttr();
@@ -134,7 +135,7 @@ TYPED_TEST(EditorPanelsPictures, EachPanelOverTheEditingGround) {
         this->Step(1);
     }
     {
-        TowerPosUI& ui = this->template Panel<TowerPosUI>(TemplatePath::editorTowerPosUI);
+        TowerPosUI& ui = this->template Panel<TowerPosUI>(EditorTemplatePath::towerposui);
         ui.parent = this->root;
         for (const engine::Vector2 at : {engine::Vector2(-12.0f, -6.0f), engine::Vector2(0.0f, 0.0f),
                                           engine::Vector2(12.0f, -6.0f)})
@@ -145,7 +146,7 @@ TYPED_TEST(EditorPanelsPictures, EachPanelOverTheEditingGround) {
         this->Step(1);
     }
     {
-        MapPartUI& ui = this->template Panel<MapPartUI>(TemplatePath::editorMapPartUI);
+        MapPartUI& ui = this->template Panel<MapPartUI>(EditorTemplatePath::mappartui);
         ui.parent = this->root;
         GameLib::UI::UIList& list = *ui.partList.Get();
         list.setSelectIndex(0);

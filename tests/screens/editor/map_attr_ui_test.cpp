@@ -10,7 +10,7 @@
 #include "engine/render/MeshFilter.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Primitives.hpp"
-#include "game/data/TemplatePath.hpp"
+#include "screens/editor/EditorTemplatePath.hpp"
 #include "screens/editor/ColorPickUI.hpp"
 #include "screens/editor/MapAttrUI.hpp"
 #include "screens/editor/MapPlane.hpp"
@@ -19,7 +19,7 @@
 namespace ScreenTest {
 namespace {
 
-using GameLogic::Data::TemplatePath;
+using GameLogic::UI::MapEditorUI::EditorTemplatePath;
 using GameLogic::UI::MapEditorUI::MapAttrTowerIcon;
 using GameLogic::UI::MapEditorUI::MapAttrUI;
 using GameLogic::UI::MapEditorUI::MapPlane;
@@ -36,7 +36,7 @@ GameLib::Data::MapColor ColorRecord(float r, float g, float b) {
 class MapAttrUITest : public EditorPanels {
 protected:
     MapAttrUI& Attributes() {
-        MapAttrUI& ui = Panel<MapAttrUI>(TemplatePath::editorMapAttrUI);
+        MapAttrUI& ui = Panel<MapAttrUI>(EditorTemplatePath::mapattrui);
         ui.tintRoads = [this](const engine::Color& c) { roadTints.push_back(c); };
         return ui;
     }

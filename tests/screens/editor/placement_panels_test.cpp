@@ -7,7 +7,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/data/TemplatePath.hpp"
+#include "screens/editor/EditorTemplatePath.hpp"
 #include "screens/editor/MapEditorMapPart.hpp"
 #include "screens/editor/MapEditorTowerHolder.hpp"
 #include "screens/editor/MapPartTransform.hpp"
@@ -18,7 +18,7 @@
 namespace ScreenTest {
 namespace {
 
-using GameLogic::Data::TemplatePath;
+using GameLogic::UI::MapEditorUI::EditorTemplatePath;
 using GameLogic::UI::MapEditorUI::MapEditorMapPart;
 using GameLogic::UI::MapEditorUI::MapEditorTowerHolder;
 using GameLogic::UI::MapEditorUI::MapPartUI;
@@ -27,12 +27,12 @@ using GameLogic::UI::MapEditorUI::TowerPosUI;
 class PlacementPanelsTest : public EditorPanels {
 protected:
     TowerPosUI& Slots() {
-        TowerPosUI& ui = Panel<TowerPosUI>(TemplatePath::editorTowerPosUI);
+        TowerPosUI& ui = Panel<TowerPosUI>(EditorTemplatePath::towerposui);
         ui.parent = root;
         return ui;
     }
     MapPartUI& Parts() {
-        MapPartUI& ui = Panel<MapPartUI>(TemplatePath::editorMapPartUI);
+        MapPartUI& ui = Panel<MapPartUI>(EditorTemplatePath::mappartui);
         ui.parent = root;
         return ui;
     }

@@ -7,7 +7,7 @@
 
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/data/TemplatePath.hpp"
+#include "screens/editor/EditorTemplatePath.hpp"
 #include "screens/editor/ChooseMonsterUI.hpp"
 #include "screens/editor/WaveItems.hpp"
 #include "screens/editor/WaveMonsterAttr.hpp"
@@ -18,7 +18,7 @@
 namespace ScreenTest {
 namespace {
 
-using GameLogic::Data::TemplatePath;
+using GameLogic::UI::MapEditorUI::EditorTemplatePath;
 using GameLogic::UI::MapEditorUI::ChooseMonsterUI;
 using GameLogic::UI::MapEditorUI::MonstersItem;
 using GameLogic::UI::MapEditorUI::WaveMonsterAttr;
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(WaveUITest, TheStepsAndTypedNumbersStayInTheStepperRange) {
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     WaveMonsterAttr& attr = *ui.delayAttr.Get();
     struct Case {
         const char* what;
@@ -119,7 +119,7 @@ TEST_F(WaveUITest, TheStepsAndTypedNumbersStayInTheStepperRange) {
 
 TEST_F(WaveUITest, AMapWithoutWavesGetsTheAddedWaveOnlyByOk) {
     map.Road().push_back(RoadOf(3));
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     EXPECT_EQ(ui.waveList.Get()->getItemNum(), 0);
     EXPECT_EQ(GoldText(ui), "total gold:0");
 
@@ -146,7 +146,7 @@ TEST_F(WaveUITest, AMapWithoutWavesGetsTheAddedWaveOnlyByOk) {
 
 TEST_F(WaveUITest, TheRemoveButtonsKeepOneWaveAndOneEntry) {
     OneRoadOneWave();
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     ui.waveList.Get()->setSelectIndex(0);
     ui.waveRemoveFun();
     EXPECT_EQ(ui.waves->Data().size(), 1u) << "the only wave stays";
@@ -161,7 +161,7 @@ TEST_F(WaveUITest, TheRemoveButtonsKeepOneWaveAndOneEntry) {
 
 TEST_F(WaveUITest, EditsWithoutASelectedWaveChangeNothing) {
     OneRoadOneWave();
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     const GameLib::Data::Waves before = *ui.waves;
     ui.monsterAddFun();
     ui.monsterRemoveFun();
@@ -178,7 +178,7 @@ TEST_F(WaveUITest, EditsWithoutASelectedWaveChangeNothing) {
 
 TEST_F(WaveUITest, TheGoldReadoutFollowsTheCountOnlyAfterRefresh) {
     OneRoadOneWave();
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     const std::int64_t total = 3 * Gold(1001) + 2 * Gold(1002);
     EXPECT_EQ(GoldText(ui), "total gold:" + std::to_string(total));
     ui.waveList.Get()->setSelectIndex(0);
@@ -199,7 +199,7 @@ TEST_F(WaveUITest, TheGoldReadoutFollowsTheCountOnlyAfterRefresh) {
 TEST_F(WaveUITest, AMonsterMissingFromTodaysTableShowsAsUnknownAndCountsNoGold) {
     OneRoadOneWave();
     map.mutable_Waves().Data()[0].Monsters()[1].set_MonsterId(4242);
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     EXPECT_EQ(GoldText(ui), "total gold:" + std::to_string(3 * Gold(1001)));
     ui.waveList.Get()->setSelectIndex(0);
     ui.monsterList.Get()->setSelectIndex(1);
@@ -235,7 +235,7 @@ TEST_F(WaveUITest, OkRefusesAnEntryOnARoadOrLaneTheMapLacks) {
     EXPECT_FALSE(WaveUI::checkWaves(*map.Waves(), map).has_value()) << "lane -1 draws a lane";
 
     // The panel: the road is removed after the waves were made.
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     map.Road().clear();
     const GameLib::Data::Waves before = *map.Waves();
     ui.okFun();
@@ -246,7 +246,7 @@ TEST_F(WaveUITest, OkRefusesAnEntryOnARoadOrLaneTheMapLacks) {
 
 TEST_F(WaveUITest, TheChooserGivesItsMonsterToTheEntryAtOnce) {
     OneRoadOneWave();
-    WaveUI& ui = Panel<WaveUI>(TemplatePath::editorWaveUI);
+    WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
     ui.waveList.Get()->setSelectIndex(0);
     ui.waveMonsterUI.Get()->iconFun();
     ChooseMonsterUI& chooser = *ui.waveMonsterUI.Get()->chooseIconUI.Get();
