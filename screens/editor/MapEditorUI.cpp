@@ -103,6 +103,11 @@ void MapEditorUI::Start() {
             panel->showMPT(nullptr, false);
     };
     MapEditorControl::updateMapIDs();
+    if (WaveUI* waves = PanelOf<WaveUI>(waveUI))
+        waves->editedRoadCount = [roads = roadUI] {
+            const RoadUI* panel = roads.Get();
+            return panel != nullptr ? static_cast<int>(panel->rcs.size()) : 0;
+        };
     if (MapAttrUI* attributes = PanelOf<MapAttrUI>(mapAttrUI)) {
         attributes->mp = &ground;
         attributes->tintRoads = [roads = roadUI](const engine::Color& c) {

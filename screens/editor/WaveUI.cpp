@@ -47,8 +47,9 @@ GameLib::Data::WaveConfig WaveUI::NewWave() {
     return wave;
 }
 
-std::optional<std::string> WaveUI::checkWaves(const GameLib::Data::Waves& w, const GameLib::Data::MapData& map) {
-    const auto& roads = map.Road();
+std::optional<std::string> WaveUI::checkWaves(const GameLib::Data::Waves& w, int roadCount) {
+    // The editor saves every road with three lanes.
+    constexpr std::int32_t kLanes = 3;
     const auto& records = w.Data();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto& entries = records[i].Monsters();
@@ -56,13 +57,10 @@ std::optional<std::string> WaveUI::checkWaves(const GameLib::Data::Waves& w, con
             const GameLib::Data::WaveMonster& entry = entries[e];
             const std::string wave = std::to_string(i);
             const std::string number = std::to_string(e);
-            if (entry.X() < 0 || static_cast<std::size_t>(entry.X()) >= roads.size())
+            if (entry.X() < 0 || entry.X() >= roadCount)
                 return TextFormat::Format(GameControl::getLang(LanguageKey::mapEditorUI_waveRoadMissing),
                                           {wave, number, std::to_string(entry.X())});
-            const std::size_t lanes = roads[static_cast<std::size_t>(entry.X())].Waypoints().size();
-            // A road the editor has not saved yet has no lanes; it gets three when it is saved.
-            const std::size_t laneCount = lanes == 0 ? 3 : lanes;
-            if (entry.Y() < -1 || (entry.Y() >= 0 && static_cast<std::size_t>(entry.Y()) >= laneCount))
+            if (entry.Y() < -1 || entry.Y() >= kLanes)
                 return TextFormat::Format(GameControl::getLang(LanguageKey::mapEditorUI_waveLaneMissing),
                                           {wave, number, std::to_string(entry.Y()), std::to_string(entry.X())});
         }
@@ -91,6 +89,8 @@ void WaveUI::OnEnable() {
 }
 
 int WaveUI::roadCount() const {
+    if (editedRoadCount)
+        return editedRoadCount();
     const GameLib::Data::MapData* map = EditedMap::current();
     return map != nullptr ? static_cast<int>(map->Road().size()) : 0;
 }
@@ -264,7 +264,7 @@ void WaveUI::okFun() {
     GameLib::Data::MapData* map = EditedMap::current();
     if (map == nullptr || !waves)
         return;
-    if (const std::optional<std::string> problem = checkWaves(*waves, *map)) {
+    if (const std::optional<std::string> problem = checkWaves(*waves, roadCount())) {
         GameControl::showTooltip(*problem, 0.5f, 0.5f);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,14 +38,17 @@ public:
     engine::Ref<WaveMonsterAttr> delayAttr;
     // The waves being edited.
     std::shared_ptr<GameLib::Data::Waves> waves;
+    // The number of roads the editor's road panel holds, saved or not; set by the editor screen.
+    // Without it the roads the map has stored count.
+    std::function<int()> editedRoadCount;
 
     // A new entry: monster 1001, once, on road 0 and a random lane, 30 steps apart, 1 step late.
     static GameLib::Data::WaveMonster NewEntry();
     // A new wave: delay 1 and one new entry.
     static GameLib::Data::WaveConfig NewWave();
-    // The tip for the first entry of `w` that names a road or a lane a map of `roads` lacks.
-    static std::optional<std::string> checkWaves(const GameLib::Data::Waves& w,
-                                                 const GameLib::Data::MapData& map);
+    // The tip for the first entry of `w` that names a road or a lane that a map of `roadCount`
+    // roads of three lanes (the editor's roads, as they are saved) lacks.
+    static std::optional<std::string> checkWaves(const GameLib::Data::Waves& w, int roadCount);
 
     void loadWaves();
     void getTotalGold();

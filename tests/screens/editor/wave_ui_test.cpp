@@ -226,22 +226,27 @@ TEST_F(WaveUITest, OkRefusesAnEntryOnARoadOrLaneTheMapLacks) {
         GameLib::Data::Waves edited = *map.Waves();
         edited.Data()[0].Monsters()[1].set_X(c.x);
         edited.Data()[0].Monsters()[1].set_Y(c.y);
-        const std::optional<std::string> tip = WaveUI::checkWaves(edited, map);
+        const std::optional<std::string> tip = WaveUI::checkWaves(edited, 1);
         ASSERT_TRUE(tip.has_value()) << c.what;
         EXPECT_EQ(*tip, c.tip) << c.what;
     }
     map = GameLib::Data::MapData();
     OneRoadOneWave();
-    EXPECT_FALSE(WaveUI::checkWaves(*map.Waves(), map).has_value()) << "lane -1 draws a lane";
+    EXPECT_FALSE(WaveUI::checkWaves(*map.Waves(), 1).has_value()) << "lane -1 draws a lane";
 
-    // The panel: the road is removed after the waves were made.
+    // The panel: the editor's only road is removed after the waves were made.
     WaveUI& ui = Panel<WaveUI>(EditorTemplatePath::waveui);
-    map.Road().clear();
+    int roads = 0;
+    ui.editedRoadCount = [&roads] { return roads; };
     const GameLib::Data::Waves before = *map.Waves();
     ui.okFun();
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(*map.Waves() == before);
     EXPECT_TRUE(ui.gameObject().activeSelf()) << "the panel stays open to mend the entry";
+    // A road drawn but not saved yet counts: the editor's save stores it with the waves' map.
+    roads = 1;
+    ui.okFun();
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(WaveUITest, TheChooserGivesItsMonsterToTheEntryAtOnce) {
