@@ -92,6 +92,11 @@ void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::D
 // kinds).
 void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
 
+// The map-part rows the map editor's palette offers: Key equal to the map key, a template Path
+// that a bundle holds, and a picture named by the Key in the map-part sprite set
+// (GameConst::mapPartIcon_path) when a bundle holds that set.
+void CheckMapPartConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
+
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds, and no component
 // of an effect template ("prefab/effect/") has a speed of 0 or less.
 void CheckTemplates(const ContentIndex& index, Problems& problems);
