@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -144,16 +145,22 @@ std::optional<GameLib::Data::MapDatas> PBData::readMapFile(const std::string& pa
 void PBData::loadMapDatas() {
     std::filesystem::create_directories(persistentDataPath() + "/tmp");
     std::optional<GameLib::Data::MapDatas> fromFile = readMapFile(mapFilePath());
-    if (fromFile) {
-        mapDatas = std::move(*fromFile);
-        return;
+    // Read also beside the player's file, to tell the player's own maps from the shipped ones.
+    GameLib::Data::MapDatas builtIn;
+    if (!fromFile || GameLib::Assets::AssetBundleLoader::BundlePathOf(kBuiltInMapDataPath)) {
+        const auto asset = GameLib::Assets::AssetBundleLoader::Load<GameLib::Assets::TextAsset>(
+            nullptr, kBuiltInMapDataPath);
+        if (asset && !asset->bytes().empty())
+            builtIn = GameLib::Data::MapDatas::Parser().ParseFrom(asset->bytes());
     }
-    const auto asset =
-        GameLib::Assets::AssetBundleLoader::Load<GameLib::Assets::TextAsset>(nullptr, kBuiltInMapDataPath);
-    if (asset && !asset->bytes().empty())
-        mapDatas = GameLib::Data::MapDatas::Parser().ParseFrom(asset->bytes());
-    else
-        mapDatas = GameLib::Data::MapDatas{};
+    builtInMapIds_.clear();
+    for (const auto& [key, map] : builtIn.Data())
+        builtInMapIds_.push_back(map.Id());
+    mapDatas = fromFile ? std::move(*fromFile) : std::move(builtIn);
+}
+
+bool PBData::isBuiltInMap(std::int32_t id) const {
+    return std::find(builtInMapIds_.begin(), builtInMapIds_.end(), id) != builtInMapIds_.end();
 }
 
 void PBData::buildLanguageTable() {

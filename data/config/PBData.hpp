@@ -9,11 +9,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "formats/Protobuf/SaveDataProtobuf.pb.hpp"
-#include "framework/data/IBaseData.hpp"
 #include "framework/audio/IAudioConfig.hpp"
+#include "framework/data/IBaseData.hpp"
 #include "framework/view/IUIPathConfig.hpp"
 
 namespace GameLogic::Data {
@@ -103,6 +104,13 @@ public:
 
     // The full path of the map file.
     std::string mapFilePath() const;
+    // Whether a map of id `id` is in the built-in map table the content ships, read at init
+    // whether or not the player's map file replaced it; false before init or without one. The
+    // maps a player makes in the editor are the others.
+    bool isBuiltInMap(std::int32_t id) const;
+    bool hasBuiltInMaps() const { return !builtInMapIds_.empty(); }
+    // Makes `ids` the built-in maps' (tests whose map table stands for the shipped one).
+    void SetBuiltInMapIdsForTests(std::vector<std::int32_t> ids) { builtInMapIds_ = std::move(ids); }
 
 private:
     struct TextHash {
@@ -122,6 +130,7 @@ private:
     std::shared_ptr<GameProgressInfo> _gamePro;
     std::unordered_map<std::string, LanguageTexts, TextHash, std::equal_to<>> _langs;
     std::optional<std::string> persistentDataPath_;
+    std::vector<std::int32_t> builtInMapIds_;
 };
 
 }  // namespace GameLogic::Data

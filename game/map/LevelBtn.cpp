@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/config/PBData.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/StaticResets.hpp"
 #include "framework/events/EventCenter.hpp"
@@ -99,7 +100,11 @@ void LevelBtn::showProgress(bool fromEvent) {
     engine::GameObject* lock = lockObj.Get();
     if (!lock)
         return;
-    if (best > 0)
+    const GameLogic::Data::PBData* holder = GameLogic::Control::GameControl::pb();
+    // The maps a player made in the editor are there to be played; the lock paces the shipped
+    // ones only.
+    const bool playersOwn = holder != nullptr && holder->hasBuiltInMaps() && !holder->isBuiltInMap(id);
+    if (best > 0 || playersOwn)
         lock->SetActive(false);
     else
         lock->SetActive(id != LowestOpenMap(fromEvent));

@@ -39,7 +39,7 @@ TEST_F(PackedScreensTest, TheMenuLayoutsWireEveryFieldTheirScreensRead) {
         EXPECT_EQ(settings.ts[i]->group(), settings.ts[0]->group()) << "one group keeps one language on";
     }
     EXPECT_TRUE(settings.soundT && settings.closeBtn && settings.resetBtn && settings.editorBtn);
-    EXPECT_FALSE(settings.editorBtn->interactable()) << "the map editor's entry waits for the editor";
+    EXPECT_TRUE(settings.editorBtn->interactable()) << "the map editor is entered from here";
     EXPECT_TRUE(settings.titleText && settings.soundText && settings.langText && settings.soundTText &&
                 settings.resetBtnText && settings.resetLabel);
 

@@ -148,7 +148,14 @@ protected:
         root.SetActive(true);
         return map;
     }
-    void SetMaps(std::int32_t count) { holder->mapDatas = Maps(count); }
+    // The map table of maps 1 to `count`, as the content ships them.
+    void SetMaps(std::int32_t count) {
+        holder->mapDatas = Maps(count);
+        std::vector<std::int32_t> ids;
+        for (std::int32_t id = 1; id <= count; ++id)
+            ids.push_back(id);
+        holder->SetBuiltInMapIdsForTests(std::move(ids));
+    }
 
     // The button showing map `id`, or none.
     static LevelBtn* Button(const GameMap& map, std::int32_t id) {

@@ -124,6 +124,23 @@ TEST_F(LevelBtnTest, WhenEveryMapHasStarsNoButtonIsLocked) {
     }
 }
 
+// Maps the player made in the editor (ids the shipped table lacks) are open from the start;
+// the shipped ones keep their pace.
+TEST_F(LevelBtnTest, AMapThePlayerMadeIsOpenWithoutStarsWhileTheShippedOnesKeepTheirLocks) {
+    holder->init();  // reads the six shipped maps of the content
+    Earn({3});
+    GameLib::Data::MapDatas maps = Maps(6);
+    GameLib::Data::MapData made;
+    made.set_Id(9);
+    maps.Data().Set(9, made);
+    holder->mapDatas = maps;
+    GameMap& map = MakeMap();
+    Frame();
+    EXPECT_FALSE(Button(map, 9)->isLocked()) << "the player's own map";
+    EXPECT_FALSE(Button(map, 2)->isLocked()) << "the lowest shipped map without stars";
+    EXPECT_TRUE(Button(map, 3)->isLocked());
+}
+
 // The button template has three stars; a best above that shows all three and nothing breaks.
 TEST_F(LevelBtnTest, MoreStarsThanPicturesShowEveryPicture) {
     Earn({5});

@@ -1,0 +1,152 @@
+// The map editor played by the executable itself in an offscreen window, as a player meets it:
+// from the settings screen into the editor, a map made, a road drawn by taps and drags, saved,
+// back to the island and the new map started. The player's map file is then read back with
+// protoc and with the game's own road builder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/World.hpp"
+#include "formats/Protobuf/ConfigProtobuf.pb.hpp"
+#include "screens/editor/CurveMeshBuilder.hpp"
+#include "tests/support/Process.hpp"
+#include "tests/support/TempDir.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using wx_test::Quote;
+
+constexpr const char* kEditor = "@Canvas/UIRoot/MapEditorUI(Clone)";
+
+std::string At(const std::string& path) {
+    return std::string(kEditor) + "/" + path;
+}
+
+// Into the editor from the settings screen; a new map is made and opened, and its road of three
+// nodes gets a fourth, then all four are dragged apart.
+std::string DrawARoad(const fs::path& picture) {
+    const auto step = [](int frames, const std::string& action) {
+        return "after \"screenOpened:mapeditorui\" +" + std::to_string(frames) + " " + action + "\n";
+    };
+    return std::string("after \"screenOpened:mainui\" +10 tap @Canvas/UIRoot/MainUI(Clone)/TopBar/SetBtn\n") +
+           "after \"screenOpened:setui\" +10 tap @Canvas/UIRoot/SetUI(Clone)/Panel/Header/EditorBtn\n" +
+           step(10, "tap " + At("MapListUI/NewBtn")) + step(14, "tap " + At("MapListUI/OpenBtn")) +
+           step(20, "tap " + At("TopBar/RoadBtn")) +  // the road panel hid itself when it started
+           step(24, "tap " + At("RoadUI/AddBtn")) +   // the fourth node
+           step(28, "drag @mapEditorLevel/roadNode[3] 980 250 12") +
+           step(46, "drag @mapEditorLevel/roadNode[2] 780 470 12") +
+           step(64, "drag @mapEditorLevel/roadNode[1] 480 300 12") +
+           step(82, "drag @mapEditorLevel/roadNode[0] 240 460 12") +
+           step(102, "screenshot \"" + picture.string() + "\"");
+}
+
+// The waves, tower slots, decorations, gold and colours of the map come here, between the road
+// and the save, from the panels that edit them.
+std::string FillTheOtherPanels() {
+    return "";
+}
+
+// Saved, back to the island, and the new map started there: the second button of the first row,
+// laid out on the way back. (Map 50 has no road and would be refused.)
+constexpr const char* kSaveAndPlay =
+    "after \"screenOpened:mapeditorui\" +106 tap @Canvas/UIRoot/MapEditorUI(Clone)/TopBar/SaveBtn\n"
+    "after \"screenOpened:mapeditorui\" +112 tap @Canvas/UIRoot/MapEditorUI(Clone)/TopBar/CloseBtn\n"
+    "after \"screenOpened:mapeditorui\" +112 expect \"screenOpened:mainui\" within 20\n"
+    "after \"screenOpened:mainui\" x2 +10 tap @gamemap(Clone)/row0/levelBtn[1]\n"
+    "after \"screenOpened:mainui\" x2 +10 expect \"screenOpened:battlemainui\" within 30\n"
+    "after \"screenOpened:battlemainui\" +20 quit\n";
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(MapEditorRun, ARoadDrawnInTheEditorIsSavedAndItsMapStartsFromTheIsland) {
+    const wx_test::TempDir folder("wx-editor-run");
+    const fs::path data = folder.path();
+    fs::create_directories(data / "tmp");
+    {
+        // One map of the player's own to begin with; the new map comes after it.
+        GameLib::Data::MapDatas table;
+        GameLib::Data::MapData first;
+        first.set_Id(50);
+        table.Data().Set(50, first);
+        const std::vector<std::uint8_t> bytes = table.ToByteArray();
+        std::ofstream(data / "tmp" / "mapdatas.bytes", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    const fs::path picture = fs::path(WX_TEST_OUTPUT_DIR) / "editor_run_road.png";
+    fs::remove(picture);
+    const fs::path script = data / "script.txt";
+    std::ofstream(script) << DrawARoad(picture) << FillTheOtherPanels() << kSaveAndPlay;
+    const wx_test::ProcessRun run =
+        wx_test::RunProcess("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(WX_GAME_EXECUTABLE) +
+                            " --verbose --frames 1200 --assets-dir " + Quote(WX_ASSETS_DIR) + " --data-dir " +
+                            Quote(data.string()) + " --input-script " + Quote(script.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("cannot be played"), std::string::npos) << run.output;
+    // The new map's lives are still 0 (the attributes panel sets them): lost at once.
+    EXPECT_NE(run.output.find("you lose!!!!!!!!!!!!"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(picture));
+
+    const fs::path file = data / "tmp" / "mapdatas.bytes";
+    const wx_test::ProcessRun decoded = wx_test::RunProcess(
+        Quote(WX_PROTOC) + " -I " + Quote(WX_FORMATS_PROTO_ROOT) +
+            " --decode=ConfigProtobuf.MapDatas Protobuf/ConfigProtobuf.proto < " + Quote(file.string()),
+        false);
+    ASSERT_EQ(decoded.exitCode, 0) << decoded.output;
+    EXPECT_NE(decoded.output.find("curve"), std::string::npos) << decoded.output;
+    EXPECT_NE(decoded.output.find("waypoints"), std::string::npos) << decoded.output;
+
+    const GameLib::Data::MapDatas table = GameLib::Data::MapDatas::Parser().ParseFrom(ReadBytes(file));
+    ASSERT_EQ(table.Data().size(), 2u);
+    const GameLib::Data::MapData* map = table.Data().find(51);
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->Road().size(), 1u);
+    const GameLib::Data::Road& road = map->Road()[0];
+    ASSERT_EQ(road.Curve().size(), 4u);
+    for (std::size_t i = 1; i < road.Curve().size(); ++i) {
+        const float dx = road.Curve()[i].X() - road.Curve()[i - 1].X();
+        const float dy = road.Curve()[i].Y() - road.Curve()[i - 1].Y();
+        EXPECT_GT(dx * dx + dy * dy, 25.0f) << "node " << i << " was dragged away from its neighbour";
+    }
+
+    // The lanes are those the game's builder makes of the saved nodes, with the road template's
+    // settings.
+    const nlohmann::json roadTemplate =
+        nlohmann::json::parse(std::ifstream(std::string(WX_SOURCE_ROOT) + "/content/bundles/map/road.json"));
+    engine::ManualClock clock;
+    engine::World world{clock};
+    auto& builder =
+        world.CreateGameObject("road").AddComponent<GameLogic::UI::MapEditorUI::CurveMeshBuilder>();
+    for (const nlohmann::json& component : roadTemplate["components"])
+        if (component["type"] == "CurveMeshBuilder") {
+            builder.smooth = component.value("smooth", builder.smooth);
+            builder.width = component.value("width", builder.width);
+        }
+    for (const GameLib::Data::Point& node : road.Curve())
+        builder.nodeList.emplace_back(node.X(), node.Y());
+    const auto lanes = builder.CalculateWayPoint(3);
+    ASSERT_TRUE(lanes.has_value());
+    ASSERT_EQ(road.Waypoints().size(), 3u);
+    for (std::size_t lane = 0; lane < 3; ++lane) {
+        ASSERT_EQ(road.Waypoints()[lane].Points().size(), (*lanes)[lane].size()) << "lane " << lane;
+        for (std::size_t p = 0; p < (*lanes)[lane].size(); ++p) {
+            EXPECT_EQ(road.Waypoints()[lane].Points()[p].X(), (*lanes)[lane][p].x) << lane << "/" << p;
+            EXPECT_EQ(road.Waypoints()[lane].Points()[p].Y(), (*lanes)[lane][p].y) << lane << "/" << p;
+        }
+    }
+}
+
+}  // namespace
