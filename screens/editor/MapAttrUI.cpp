@@ -42,6 +42,12 @@ engine::Color Shown(const engine::Ref<engine::Image>& image, const engine::Color
 }  // namespace
 
 void MapAttrTowerIcon::Awake() {
+    loadSprites();
+}
+
+void MapAttrTowerIcon::loadSprites() {
+    if (ta)
+        return;
     try {
         ta = GameLib::Assets::AssetBundleLoader::Load<GameLib::UI::TextureAtals>(
             this, GameLogic::Data::GameConst::towerIcon_Path);
@@ -53,6 +59,8 @@ void MapAttrTowerIcon::Awake() {
 void MapAttrTowerIcon::setData(const GameLib::Data::TowerConfig& tc) {
     level = tc.Level();
     id = tc.Id();
+    // A cell may be filled before its first activation has woken it.
+    loadSprites();
     if (engine::Image* image = icon.Get())
         image->SetSprite(ta ? ta->getSpriteByName(std::to_string(id)) : nullptr);
 }

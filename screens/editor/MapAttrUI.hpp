@@ -45,6 +45,8 @@ protected:
     void Awake() override;
 
 private:
+    void loadSprites();
+
     std::shared_ptr<GameLib::UI::TextureAtals> ta;
 };
 

@@ -22,6 +22,12 @@ using GameLogic::Control::GameControl;
 namespace GameLogic::UI::MapEditorUI {
 
 void MapPartListItem::Awake() {
+    loadSprites();
+}
+
+void MapPartListItem::loadSprites() {
+    if (_ta)
+        return;
     try {
         _ta = GameLib::Assets::AssetBundleLoader::Load<GameLib::UI::TextureAtals>(
             this, GameLogic::Data::GameConst::mapPartIcon_path);
@@ -40,6 +46,8 @@ void MapPartListItem::SetData(const std::any& entry) {
     engine::Image* image = icon.Get();
     if (row == nullptr || image == nullptr)
         return;
+    // A row may be bound before its first activation has woken it.
+    loadSprites();
     image->SetSprite(_ta ? _ta->getSpriteByName(row->Key()) : nullptr);
 }
 

@@ -41,6 +41,8 @@ protected:
     void Awake() override;
 
 private:
+    void loadSprites();
+
     std::shared_ptr<GameLib::UI::TextureAtals> _ta;
 };
 

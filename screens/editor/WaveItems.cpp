@@ -81,6 +81,9 @@ void MonstersItem::SetData(const std::any& entry) {
     const auto* wm = std::any_cast<GameLib::Data::WaveMonster>(&entry);
     if (wm == nullptr)
         return;
+    // A row may be bound before its first activation has woken it.
+    if (!ta)
+        ta = LoadMonsterSprites(*this);
     if (engine::Text* text = indexText.Get())
         text->SetText(RowText(*wm));
     ShowSprite(icon, MonsterSprite(ta.get(), wm->MonsterId()));
@@ -95,8 +98,12 @@ void chooseMonsterItem::selected(bool b) {
 }
 
 void chooseMonsterItem::SetData(const std::any& entry) {
-    if (const auto* id = std::any_cast<std::int32_t>(&entry))
-        ShowSprite(icon, MonsterSprite(ta.get(), *id));
+    const auto* id = std::any_cast<std::int32_t>(&entry);
+    if (id == nullptr)
+        return;
+    if (!ta)
+        ta = LoadMonsterSprites(*this);
+    ShowSprite(icon, MonsterSprite(ta.get(), *id));
 }
 
 }  // namespace GameLogic::UI::MapEditorUI

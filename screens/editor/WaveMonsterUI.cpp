@@ -28,13 +28,19 @@ std::string MonsterName(std::int32_t id) {
     return GameControl::getLang(LanguageKey::monsterName_.Key(id));
 }
 
-void WaveMonsterUI::Awake() {
+void WaveMonsterUI::loadSprites() {
+    if (ta)
+        return;
     try {
         ta = GameLib::Assets::AssetBundleLoader::Load<GameLib::UI::TextureAtals>(
             this, GameLogic::Data::GameConst::monsterIcon_Path);
     } catch (const GameLib::Assets::AssetLoadError& failure) {
         engine::Log::Warning(std::string("the wave editor has no monster pictures: ") + failure.what());
     }
+}
+
+void WaveMonsterUI::Awake() {
+    loadSprites();
     if (engine::Button* button = iconBtn.Get())
         button->onClick.AddListener(*this, [this] { iconFun(); });
     if (engine::Button* button = refreshBtn.Get())
@@ -79,6 +85,7 @@ void WaveMonsterUI::setData(std::shared_ptr<GameLib::Data::Waves> waves, int wav
 }
 
 void WaveMonsterUI::showMonster(const GameLib::Data::WaveMonster& wm) {
+    loadSprites();
     if (engine::Image* image = icon.Get())
         image->SetSprite(MonsterSprite(ta.get(), wm.MonsterId()));
     if (engine::Text* text = nameText.Get())

@@ -70,6 +70,7 @@ protected:
     void Awake() override;
 
 private:
+    void loadSprites();
     void showMonster(const GameLib::Data::WaveMonster& wm);
 
     std::shared_ptr<GameLib::UI::TextureAtals> ta;
