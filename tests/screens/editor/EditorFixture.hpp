@@ -50,13 +50,16 @@ inline MapData Map(std::int32_t id, std::int32_t gold = 0, std::vector<GameLib::
 
 // The packed content's screens with the main camera, a fresh progress and a map table the test
 // chooses; the editor is entered as the settings screen enters it.
-class EditorFixture : public ScreenTest::PackedScreensAt<1280, 720> {
+template <int W, int H>
+class EditorFixtureAt : public ScreenTest::PackedScreensAt<W, H> {
 protected:
+    using Base = ScreenTest::PackedScreensAt<W, H>;
+
     void SetUp() override {
-        ScreenTest::PackedScreensAt<1280, 720>::SetUp();
-        if (IsSkipped())
+        Base::SetUp();
+        if (this->IsSkipped())
             return;
-        engine::GameObject& eye = world.CreateGameObject("Main Camera");
+        engine::GameObject& eye = this->world.CreateGameObject("Main Camera");
         eye.tag = std::string(engine::Camera::kMainCameraTag);
         camera = &eye.AddComponent<engine::Camera>();
         DataManager::langKey = "en";
@@ -67,22 +70,22 @@ protected:
     }
 
     void UseMaps(const std::vector<MapData>& maps) {
-        holder->mapDatas = MapDatas{};
+        this->holder->mapDatas = MapDatas{};
         for (const MapData& map : maps)
-            holder->mapDatas.Data().Set(map.Id(), map);
+            this->holder->mapDatas.Data().Set(map.Id(), map);
     }
 
     MapEditorUI& OpenEditor() {
         GameControl::Start();
         GameControl::switchMapEditor();
-        Step(3);
+        this->Step(3);
         engine::GameObject* screen = UIManager::getUI(UIName::mapeditorui);
         if (screen == nullptr || screen->GetComponent<MapEditorUI>() == nullptr)
             throw std::runtime_error("the map editor did not open");
         return *screen->GetComponent<MapEditorUI>();
     }
 
-    std::string MapFile() const { return holder->mapFilePath(); }
+    std::string MapFile() const { return this->holder->mapFilePath(); }
 
     // The table in the map file, or none when there is no file.
     std::optional<MapDatas> FileTable() const {
@@ -105,9 +108,34 @@ protected:
         return false;
     }
 
+    // The map list and the road panel, for a person to look at: PNGs "editor_map_list<suffix>"
+    // and "editor_road_panel<suffix>" in the test output folder.
+    void ShootTheListAndTheRoadPanel(const std::string& suffix) {
+        UseMaps({Map(1, 300, {P(-20, 10), P(0, 0), P(20, 10)}), Map(2, 500), Map(3, 800)});
+        MapEditorUI& editor = OpenEditor();
+        editor.mapListUI->list->setSelectIndex(1);
+        this->Step(3);
+        this->Shoot("editor_map_list" + suffix + ".png");
+
+        editor.mapListUI->list->setSelectIndex(0);
+        editor.mapListUI->openFun();
+        this->Step(2);
+        editor.roadFun();
+        GameLogic::UI::MapEditorUI::RoadUI& roads = *editor.roadUI;
+        roads.addFun();
+        engine::PointerEventData drag;
+        const engine::Vector3 at = camera->WorldToScreenPoint({16, 0, -12});
+        drag.position = engine::Vector2(at.x, at.y);
+        roads.rc->_roadNodes[3]->OnDrag(drag);
+        this->Step(3);
+        this->Shoot("editor_road_panel" + suffix + ".png");
+    }
+
     void TearDown() override { GameLib::UI::ITextProvider::SetCurrent(nullptr); }
 
     engine::Camera* camera = nullptr;
 };
+
+using EditorFixture = EditorFixtureAt<1280, 720>;
 
 }  // namespace EditorTest

@@ -2,10 +2,14 @@
 // node edits through the camera, and the save that refuses what the battle could not play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.hpp"
 #include "engine/core/World.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "screens/LanguageKey.hpp"
 #include "screens/TextFormat.hpp"
@@ -234,26 +238,105 @@ TEST_F(MapEditorScreenTest, ASaveThatTheBattleWouldRefuseIsRefusedWithATipNaming
     EXPECT_FALSE(FileTable().has_value());
 }
 
-TEST_F(MapEditorScreenTest, PicturesOfTheMapListAndTheRoadPanel) {
-    ASSERT_TRUE(gl.ok()) << gl.error();
-    UseMaps({Map(1, 300, {P(-20, 10), P(0, 0), P(20, 10)}), Map(2, 500), Map(3, 800)});
+TEST_F(MapEditorScreenTest, TheEditorIsEnteredAndLeftAsASceneOfItsOwn) {
+    UseMaps({Map(1, 100, {P(0, 0), P(10, 0)})});
     MapEditorUI& editor = OpenEditor();
-    editor.mapListUI->list->setSelectIndex(1);
-    Step(3);
-    Shoot("editor_map_list.png");
-
-    editor.mapListUI->list->setSelectIndex(0);
+    EXPECT_EQ(UIManager::getUI(UIName::mainui), nullptr) << "the editor replaces the main menu";
+    EXPECT_EQ(camera->transform().position(), engine::Vector3(0, 43, -48))
+        << "the battle's view of the ground";
+    ASSERT_NE(engine::GameObject::Find("mapEditorLevel/mapPlane"), nullptr);
     editor.mapListUI->openFun();
     Step(2);
-    editor.roadFun();
-    RoadUI& roads = *editor.roadUI;
-    roads.addFun();
-    engine::PointerEventData drag;
-    const engine::Vector3 at = camera->WorldToScreenPoint({30, 0, -12});
-    drag.position = engine::Vector2(at.x, at.y);
-    roads.rc->_roadNodes[3]->OnDrag(drag);
-    Step(3);
-    Shoot("editor_road_panel.png");
+    ASSERT_NE(engine::GameObject::Find("mapEditorLevel/road"), nullptr);
+
+    editor.closeFun();
+    Step(2);
+    EXPECT_EQ(UIManager::getUI(UIName::mapeditorui), nullptr);
+    EXPECT_NE(UIManager::getUI(UIName::mainui), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("mapEditorLevel"), nullptr) << "roads, markers and ground go with it";
+    EXPECT_EQ(camera->transform().position(), engine::Vector3(0, 30, 110)) << "the main scene's view";
+}
+
+TEST_F(MapEditorScreenTest, AMapMadeWhileTheFileCannotBeWrittenIsStillListedAndOpens) {
+    UseMaps({Map(4)});
+    MapEditorUI& editor = OpenEditor();
+    MapListUI& list = *editor.mapListUI;
+    std::filesystem::create_directories(MapFile());  // a folder where the file should be: writes fail
+    list.newFun();
+    list.newFun();
+    EXPECT_EQ(list.list->getItemNum(), 3);
+    EXPECT_EQ(list.selectedMapId(), 6) << "the list and the counter stay in step with the table";
+    list.openFun();
+    Step(2);
+    EXPECT_EQ(MapEditorControl::currentMapId(), 6);
+    EXPECT_TRUE(TipShows(GameControl::getLang(LanguageKey::mapEditor_saveFailed)));
+    std::filesystem::remove(MapFile());
+}
+
+// The road colour of the opened map tints every ribbon through its own property block, as the
+// battle tints them; the shared material keeps its colour.
+TEST_F(MapEditorScreenTest, RoadsWearTheOpenedMapsRoadColour) {
+    MapData coloured = Map(1, 100, {P(0, 0), P(10, 0)});
+    GameLib::Data::MapColor& colour = coloured.mutable_RoadColor();
+    colour.set_R(0.8f);
+    colour.set_G(0.2f);
+    colour.set_B(0.1f);
+    colour.set_A(1.0f);
+    UseMaps({coloured});
+    MapEditorUI& editor = OpenEditor();
+    editor.mapListUI->openFun();
+    editor.roadUI->addRoadFun();
+    ASSERT_EQ(editor.roadUI->rcs.size(), 2u);
+    for (const auto& road : editor.roadUI->rcs) {
+        const auto* renderer = road->gameObject().GetComponent<engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        engine::MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        EXPECT_EQ(block.GetColor("_BaseColor"), engine::Color(0.8f, 0.2f, 0.1f, 1.0f));
+    }
+}
+
+TEST_F(MapEditorScreenTest, TheMapListLogsWhatEachMapLacksWhenItStarts) {
+    GameLib::Data::WaveMonster wrongRoad;
+    wrongRoad.set_X(2);
+    wrongRoad.set_Y(-1);
+    GameLib::Data::WaveMonster wrongLane;
+    wrongLane.set_X(0);
+    wrongLane.set_Y(3);
+    MapData waving = Map(2, 300, {P(0, 0), P(1, 0)});
+    waving.Road().push_back(waving.Road()[0]);
+    waving.set_Life(20);
+    waving.TowerPos().push_back(P(0, 0));
+    auto& monsters = waving.mutable_Waves().Data().emplace_back().Monsters();
+    monsters.push_back(wrongRoad);
+    monsters.push_back(wrongLane);
+    UseMaps({Map(1), waving});
+    engine::LogCapture log;
+    const engine::LogLevel level = engine::Log::MinimumLevel();
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    OpenEditor();
+    engine::Log::SetMinimumLevel(level);
+    const std::vector<std::string> lines = log.Messages(engine::LogLevel::Debug);
+    const auto count = [&](const std::string& text) { return std::count(lines.begin(), lines.end(), text); };
+    EXPECT_EQ(count("检测地图的配置信息是否正确："), 1);
+    EXPECT_EQ(count("防御塔的放置位置数量为0，请添加防御塔放置位置！"), 1) << "map 1 only";
+    EXPECT_EQ(count("初始金币太少了没法购买防御塔！！！"), 1);
+    EXPECT_EQ(count("初始生命值不可以小于0！"), 1);
+    EXPECT_EQ(count("地图ID：2的怪物配置里发生错误:X的值是路的索引,设置应大于等于0或小于当前路的数量：2"), 1);
+    EXPECT_EQ(count("地图ID：2的怪物配置里发生错误:Y的值范围是0-2或-1"), 1);
+    EXPECT_EQ(count("地图信息检查完毕！！！！"), 1);
+}
+
+TEST_F(MapEditorScreenTest, PicturesOfTheMapListAndTheRoadPanel) {
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    ShootTheListAndTheRoadPanel("");
+}
+
+using LargeMapEditorScreenTest = EditorFixtureAt<1920, 1080>;
+
+TEST_F(LargeMapEditorScreenTest, PicturesOfTheMapListAndTheRoadPanelAt1920x1080) {
+    ASSERT_TRUE(gl.ok()) << gl.error();
+    ShootTheListAndTheRoadPanel("_1920x1080");
 }
 
 }  // namespace
