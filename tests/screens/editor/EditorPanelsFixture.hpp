@@ -64,6 +64,9 @@ protected:
             rect->SetSizeDelta(engine::Vector2(0.0f, -64.0f));
             rect->SetAnchoredPosition(engine::Vector2(0.0f, -32.0f));
         }
+        // The layouts start inactive: the first activation wakes the panel, its first start may
+        // put it away again, and the tab then shows it.
+        panel.gameObject().SetActive(true);
         this->Step(2);
         panel.gameObject().SetActive(true);
         this->Step(1);
