@@ -78,6 +78,38 @@ struct LanguageKey final {
     static constexpr std::string_view entityInfo_def = "entityInfo_def";
     static constexpr std::string_view entityInfo_magicDef = "entityInfo_magicDef";
     static constexpr std::string_view entityInfo_life = "entityInfo_life";
+    // The map editor's wave, tower-slot, decoration and attribute panels: captions (each a label
+    // object of that name, filled by the panel's LanguageText), and the tips formatted with the
+    // wave, the entry and the road or lane they name.
+    static constexpr std::string_view mapEditorUI_waves = "mapEditorUI_waves";
+    static constexpr std::string_view mapEditorUI_monsters = "mapEditorUI_monsters";
+    static constexpr std::string_view mapEditorUI_waveDelay = "mapEditorUI_waveDelay";
+    static constexpr std::string_view mapEditorUI_count = "mapEditorUI_count";
+    static constexpr std::string_view mapEditorUI_road = "mapEditorUI_road";
+    static constexpr std::string_view mapEditorUI_lane = "mapEditorUI_lane";
+    static constexpr std::string_view mapEditorUI_spawnDelay = "mapEditorUI_spawnDelay";
+    static constexpr std::string_view mapEditorUI_interval = "mapEditorUI_interval";
+    static constexpr std::string_view mapEditorUI_boss = "mapEditorUI_boss";
+    static constexpr std::string_view mapEditorUI_apply = "mapEditorUI_apply";
+    static constexpr std::string_view mapEditorUI_ok = "mapEditorUI_ok";
+    static constexpr std::string_view mapEditorUI_chooseMonster = "mapEditorUI_chooseMonster";
+    static constexpr std::string_view mapEditorUI_monsterGold = "mapEditorUI_monsterGold";
+    static constexpr std::string_view mapEditorUI_waveRoadMissing = "mapEditorUI_waveRoadMissing";
+    static constexpr std::string_view mapEditorUI_waveLaneMissing = "mapEditorUI_waveLaneMissing";
+    static constexpr std::string_view mapEditorUI_unknownMonster = "mapEditorUI_unknownMonster";
+    static constexpr std::string_view mapEditorUI_towerSlots = "mapEditorUI_towerSlots";
+    static constexpr std::string_view mapEditorUI_add = "mapEditorUI_add";
+    static constexpr std::string_view mapEditorUI_remove = "mapEditorUI_remove";
+    static constexpr std::string_view mapEditorUI_decorations = "mapEditorUI_decorations";
+    static constexpr std::string_view mapEditorUI_copy = "mapEditorUI_copy";
+    static constexpr std::string_view mapEditorUI_scaleRefused = "mapEditorUI_scaleRefused";
+    static constexpr std::string_view mapEditorUI_attributes = "mapEditorUI_attributes";
+    static constexpr std::string_view mapEditorUI_startGold = "mapEditorUI_startGold";
+    static constexpr std::string_view mapEditorUI_towerLevel = "mapEditorUI_towerLevel";
+    static constexpr std::string_view mapEditorUI_forbiddenTowers = "mapEditorUI_forbiddenTowers";
+    static constexpr std::string_view mapEditorUI_groundColor = "mapEditorUI_groundColor";
+    static constexpr std::string_view mapEditorUI_roadColor = "mapEditorUI_roadColor";
+    static constexpr std::string_view mapEditorUI_pickColor = "mapEditorUI_pickColor";
 
     // The element screen: the three modes' names and descriptions, an entry's state (also the
     // unlock buttons' caption), the cards' button.
@@ -210,6 +242,35 @@ struct LanguageKey final {
         itemDescs[1],
         itemDescs[2],
         itemDescs[3],
+        mapEditorUI_waves,
+        mapEditorUI_monsters,
+        mapEditorUI_waveDelay,
+        mapEditorUI_count,
+        mapEditorUI_road,
+        mapEditorUI_lane,
+        mapEditorUI_spawnDelay,
+        mapEditorUI_interval,
+        mapEditorUI_boss,
+        mapEditorUI_apply,
+        mapEditorUI_ok,
+        mapEditorUI_chooseMonster,
+        mapEditorUI_monsterGold,
+        mapEditorUI_waveRoadMissing,
+        mapEditorUI_waveLaneMissing,
+        mapEditorUI_unknownMonster,
+        mapEditorUI_towerSlots,
+        mapEditorUI_add,
+        mapEditorUI_remove,
+        mapEditorUI_decorations,
+        mapEditorUI_copy,
+        mapEditorUI_scaleRefused,
+        mapEditorUI_attributes,
+        mapEditorUI_startGold,
+        mapEditorUI_towerLevel,
+        mapEditorUI_forbiddenTowers,
+        mapEditorUI_groundColor,
+        mapEditorUI_roadColor,
+        mapEditorUI_pickColor,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes, and the

@@ -10,13 +10,13 @@
 #include "screens/battle/ActiveSkillItem.hpp"
 #include "screens/battle/ActiveSkillsUI.hpp"
 #include "screens/battle/BattleMainUI.hpp"
-#include "screens/battle/ItemInfoBtn.hpp"
-#include "screens/battle/ItemInfoUI.hpp"
-#include "screens/battle/LeftBtnUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/battle/HeroIconItem.hpp"
 #include "screens/battle/HeroIconUI.hpp"
+#include "screens/battle/ItemInfoBtn.hpp"
+#include "screens/battle/ItemInfoUI.hpp"
+#include "screens/battle/LeftBtnUI.hpp"
 #include "screens/battle/LevelUI.hpp"
 #include "screens/battle/SelectEntityInfo.hpp"
 #include "screens/battle/SellTower.hpp"
@@ -29,18 +29,30 @@
 #include "screens/battle/WaveStartBtn.hpp"
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
-#include "screens/wuxing/WuXingUI.hpp"
+#include "screens/editor/ChooseMonsterUI.hpp"
+#include "screens/editor/ColorPickUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
-#include "screens/hero/HeroItem.hpp"
-#include "screens/hero/HeroUI.hpp"
-#include "screens/hero/StarItem.hpp"
+#include "screens/editor/MapAttrUI.hpp"
+#include "screens/editor/MapEditorMapPart.hpp"
+#include "screens/editor/MapEditorTowerHolder.hpp"
 #include "screens/editor/MapEditorUI.hpp"
 #include "screens/editor/MapListItem.hpp"
 #include "screens/editor/MapListUI.hpp"
+#include "screens/editor/MapPartTransform.hpp"
+#include "screens/editor/MapPartUI.hpp"
 #include "screens/editor/MapPlane.hpp"
 #include "screens/editor/RoadComponent.hpp"
 #include "screens/editor/RoadNode.hpp"
 #include "screens/editor/RoadUI.hpp"
+#include "screens/editor/TowerPosUI.hpp"
+#include "screens/editor/WaveItems.hpp"
+#include "screens/editor/WaveMonsterAttr.hpp"
+#include "screens/editor/WaveMonsterUI.hpp"
+#include "screens/editor/WaveUI.hpp"
+#include "screens/hero/HeroItem.hpp"
+#include "screens/hero/HeroUI.hpp"
+#include "screens/hero/StarItem.hpp"
+#include "screens/wuxing/WuXingUI.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -103,4 +115,28 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<LeftBtnUI>("LeftBtnUI");
     engine::ComponentRegistry::Register<ItemInfoUI>("ItemInfoUI");
     engine::ComponentRegistry::Register<ItemInfoBtn>("ItemInfoBtn");
+    RegisterEditorPanelComponents();
+}
+
+void RegisterEditorPanelComponents() {
+    using namespace GameLogic::UI::MapEditorUI;
+    // The map editor's wave panel, its entry editor, stepper and monster chooser.
+    engine::ComponentRegistry::Register<WaveUI>("WaveUI");
+    engine::ComponentRegistry::Register<WaveItem>("WaveItem");
+    engine::ComponentRegistry::Register<MonstersItem>("MonstersItem");
+    engine::ComponentRegistry::Register<WaveMonsterUI>("WaveMonsterUI");
+    engine::ComponentRegistry::Register<WaveMonsterAttr>("WaveMonsterAttr");
+    engine::ComponentRegistry::Register<ChooseMonsterUI>("ChooseMonsterUI");
+    engine::ComponentRegistry::Register<chooseMonsterItem>("chooseMonsterItem");
+    // Its tower slots and decorations.
+    engine::ComponentRegistry::Register<TowerPosUI>("TowerPosUI");
+    engine::ComponentRegistry::Register<MapEditorTowerHolder>("MapEditorTowerHolder");
+    engine::ComponentRegistry::Register<MapPartUI>("MapPartUI");
+    engine::ComponentRegistry::Register<MapPartListItem>("MapPartListItem");
+    engine::ComponentRegistry::Register<MapEditorMapPart>("MapEditorMapPart");
+    engine::ComponentRegistry::Register<MapPartTransform>("MapPartTransform");
+    // Its attributes and colours.
+    engine::ComponentRegistry::Register<MapAttrUI>("MapAttrUI");
+    engine::ComponentRegistry::Register<MapAttrTowerIcon>("MapAttrTowerIcon");
+    engine::ComponentRegistry::Register<ColorPickUI>("ColorPickUI");
 }

@@ -46,8 +46,9 @@ public:
     static constexpr std::string_view mapPartIcon_path = "assets/gamelogic/res/image/mapPartAtlas.asset";
     // The sets the code loads; the content validator checks that a bundle holds each. A set
     // joins with the first screen that shows its sprites.
-    static constexpr std::array<std::string_view, 5> kSpriteSetsChecked{
-        monsterIcon_Path, towerIcon_Path, skillIcon_Path, soldierIcon_Path, itemIcon_Path};
+    static constexpr std::array<std::string_view, 7> kSpriteSetsChecked{
+        heroIcon_Path,   monsterIcon_Path, towerIcon_Path,  skillIcon_Path,
+        soldierIcon_Path, itemIcon_Path,   mapPartIcon_path};
 
     // Damage types: which defence reduces a hit.
     static constexpr std::int32_t P_DAMAGE = 0;     // by defence

@@ -53,6 +53,9 @@ struct TemplatePath final {
     static constexpr std::string_view soldierShouwei = "assets/gamelogic/res/prefab/soldier/shouwei.json";
     static constexpr std::string_view soldierFlag = "assets/gamelogic/res/prefab/soldier/flag.json";
 
+    // "map/" + "mapEditorTH": the map editor's marker of a tower slot.
+    static constexpr std::string_view mapEditorTH = "assets/gamelogic/res/prefab/map/mapEditorTH.json";
+
     // Every path above whose template ships; the content validator checks that a bundle holds each.
     static constexpr std::array kChecked{
         levelBtn,
@@ -74,6 +77,7 @@ struct TemplatePath final {
         soldierShushi,
         soldierShouwei,
         soldierFlag,
+        mapEditorTH,
     };
 };
 

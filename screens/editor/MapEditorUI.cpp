@@ -13,9 +13,24 @@
 #include "game/control/MapEditorControl.hpp"
 #include "game/data/TemplatePath.hpp"
 #include "screens/editor/EditorTemplatePath.hpp"
+#include "screens/editor/MapAttrUI.hpp"
+#include "screens/editor/MapPartUI.hpp"
 #include "screens/editor/MapSaveCheck.hpp"
+#include "screens/editor/TowerPosUI.hpp"
+#include "screens/editor/WaveUI.hpp"
 
 namespace GameLogic::UI::MapEditorUI {
+
+namespace {
+
+// The panel component `T` of a place filled from its layout, or none.
+template <class T>
+T* PanelOf(const engine::Ref<engine::GameObject>& place) {
+    engine::GameObject* panel = place.Get();
+    return panel != nullptr ? panel->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
 
 using GameLogic::Control::GameControl;
 using GameLogic::Control::MapEditorControl;
@@ -44,7 +59,10 @@ void MapEditorUI::Awake() {
     fillPanel(mapAttrUI, EditorTemplatePath::mapattrui);
     fillPanel(towerPosUI, EditorTemplatePath::towerposui);
     fillPanel(mapPartUI, EditorTemplatePath::mappartui);
-    // The panels of the places above take `mapEditorLevel` as the parent of what they make here.
+    if (TowerPosUI* slots = PanelOf<TowerPosUI>(towerPosUI))
+        slots->parent = &root.transform();
+    if (MapPartUI* parts = PanelOf<MapPartUI>(mapPartUI))
+        parts->parent = &root.transform();
 }
 
 void MapEditorUI::fillPanel(engine::Ref<engine::GameObject>& place, std::string_view path) {
@@ -79,9 +97,24 @@ void MapEditorUI::Start() {
     if (engine::GameObject* root = mapEditorLevel.Get())
         ground.transform().SetParent(&root->transform(), true);
     mapPlane = &ground;
-    // The decoration panel takes the ground's clicks here (MapPlane::clicked).
+    // A click on the empty ground puts the decoration's transform panel away.
+    ground.clicked = [parts = engine::Ref<MapPartUI>(PanelOf<MapPartUI>(mapPartUI))] {
+        if (MapPartUI* panel = parts.Get())
+            panel->showMPT(nullptr, false);
+    };
     MapEditorControl::updateMapIDs();
-    // The attribute panel takes the ground and the road panel here.
+    if (WaveUI* waves = PanelOf<WaveUI>(waveUI))
+        waves->editedRoadCount = [roads = roadUI] {
+            const RoadUI* panel = roads.Get();
+            return panel != nullptr ? static_cast<int>(panel->rcs.size()) : 0;
+        };
+    if (MapAttrUI* attributes = PanelOf<MapAttrUI>(mapAttrUI)) {
+        attributes->mp = &ground;
+        attributes->tintRoads = [roads = roadUI](const engine::Color& c) {
+            if (RoadUI* panel = roads.Get())
+                panel->updateRoadColor(c);
+        };
+    }
 }
 
 void MapEditorUI::OnDestroy() {
@@ -116,8 +149,12 @@ void MapEditorUI::changeMapData(std::int32_t id) {
     setTabsInteractable(true);
     if (RoadUI* roads = roadUI.Get())
         roads->loadRoad();
-    // Then the tower slots, the decorations and the attributes load the map:
-    // TowerPosUI::loadTowerPos, MapPartUI::loadPart, MapAttrUI::loadAttr.
+    if (TowerPosUI* slots = PanelOf<TowerPosUI>(towerPosUI))
+        slots->loadTowerPos();
+    if (MapPartUI* parts = PanelOf<MapPartUI>(mapPartUI))
+        parts->loadPart();
+    if (MapAttrUI* attributes = PanelOf<MapAttrUI>(mapAttrUI))
+        attributes->loadAttr();
 }
 
 void MapEditorUI::closeMapData() {
@@ -126,9 +163,13 @@ void MapEditorUI::closeMapData() {
         roads->clearRoads();
         hide(&roads->gameObject());
     }
+    // The tower slots and decorations of the removed map leave the ground with their panels.
+    if (TowerPosUI* slots = PanelOf<TowerPosUI>(towerPosUI))
+        slots->loadTowerPos();
+    if (MapPartUI* parts = PanelOf<MapPartUI>(mapPartUI))
+        parts->loadPart();
     for (engine::GameObject* panel : {waveUI.Get(), mapAttrUI.Get(), towerPosUI.Get(), mapPartUI.Get()})
         hide(panel);
-    // The tower slots and decorations of the removed map leave the ground with their panels.
     setTabsInteractable(false);
 }
 
@@ -155,8 +196,10 @@ void MapEditorUI::saveFun() {
         return;
     }
     roads->saveFun();
-    // Then the tower slots and the decorations store themselves: TowerPosUI::saveFun,
-    // MapPartUI::saveFun.
+    if (TowerPosUI* slots = PanelOf<TowerPosUI>(towerPosUI))
+        slots->saveFun();
+    if (MapPartUI* parts = PanelOf<MapPartUI>(mapPartUI))
+        parts->saveFun();
     MapEditorControl::saveMapData();
 }
 

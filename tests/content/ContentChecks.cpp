@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -813,6 +814,27 @@ void CheckTemplates(const ContentIndex& index, Problems& problems) {
     }
 }
 
+void CheckMapPartConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems) {
+    std::set<std::string> pictures;
+    const std::string* set = index.Find(GameLogic::Data::GameConst::mapPartIcon_path);
+    if (set != nullptr) {
+        const auto root = nlohmann::json::parse(*set, nullptr, false);
+        if (root.is_object() && root.contains("sprites") && root["sprites"].is_array())
+            for (const auto& sprite : root["sprites"])
+                if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+                    pictures.insert(sprite["name"].get<std::string>());
+    }
+    for (const auto& [key, row] : configs.MapPartConfigs()) {
+        const std::string who = "MapPartConfigs[" + Quoted(key) + "]";
+        if (row.Key() != key)
+            problems.push_back(who + ": its Key " + Quoted(row.Key()) + " differs from the map key");
+        CheckResolves(index, row.Path(), who, problems);
+        if (set != nullptr && !pictures.contains(key))
+            problems.push_back(who + ": the map-part sprite set has no picture named " + Quoted(key) +
+                               " for the map editor's palette");
+    }
+}
+
 Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames& names) {
     Problems problems;
     const ContentIndex index = LoadContent(assetsDir, problems);
@@ -837,6 +859,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckActiveSkillConfigs(configs, names, problems);
     CheckHeroBattleContent(configs, index, problems);
     CheckMonsterConfigs(configs, index, problems);
+    CheckMapPartConfigs(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
     if (mapBytes) {
         try {

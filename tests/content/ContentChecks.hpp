@@ -106,6 +106,11 @@ void CheckHeroConfigs(const GameLib::Data::Configs& configs, Problems& problems)
 void CheckActiveSkillConfigs(const GameLib::Data::Configs& configs, const CodeNames& names,
                              Problems& problems);
 
+// The map-part rows the map editor's palette offers: Key equal to the map key, a template Path
+// that a bundle holds, and a picture named by the Key in the map-part sprite set
+// (GameConst::mapPartIcon_path) when a bundle holds that set.
+void CheckMapPartConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
+
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds, no component
 // of an effect template ("prefab/effect/") has a speed of 0 or less, and the element screen's
 // panels and cards and the spawn marker's element display hold one entry per element (five) or

@@ -664,6 +664,35 @@ TEST(ContentChecks, TheDefaultConfigurationIsReadLikeTheGameReadsIt) {
     EXPECT_EQ(values, expected);
 }
 
+
+TEST(ContentChecks, EachMapPartOfThePaletteHasItsTemplateAndPicture) {
+    Configs configs;
+    const auto row = [](const std::string& key, const std::string& path) {
+        GameLib::Data::MapPartConfig part;
+        part.set_Key(key);
+        part.set_Path(path);
+        return part;
+    };
+    configs.MapPartConfigs().Set("pine", row("pine", "assets/gamelogic/res/prefab/map/parts/pine.json"));
+    configs.MapPartConfigs().Set("oak", row("elm", "assets/gamelogic/res/prefab/map/parts/oak.json"));
+    configs.MapPartConfigs().Set("rock", row("rock", "assets/gamelogic/res/prefab/map/parts/rock.json"));
+    ContentIndex index;
+    index.resourceBytes["assets/gamelogic/res/prefab/map/parts/pine.json"] = "{}";
+    index.resourceBytes["assets/gamelogic/res/prefab/map/parts/oak.json"] = "{}";
+    Problems problems;
+    CheckMapPartConfigs(configs, index, problems);
+    EXPECT_TRUE(Mentions(problems, "MapPartConfigs['oak']: its Key 'elm' differs from the map key"));
+    EXPECT_TRUE(Mentions(problems, "MapPartConfigs['rock'] names the asset"));
+    EXPECT_EQ(problems.size(), 2u) << "without the sprite set its pictures are not asked for";
+
+    index.resourceBytes["assets/gamelogic/res/image/mappartatlas.asset"] =
+        R"({"texture": "mapPartAtlas.png", "sprites": [{"name": "pine", "x": 0, "y": 0, "w": 8, "h": 8}]})";
+    problems.clear();
+    CheckMapPartConfigs(configs, index, problems);
+    EXPECT_TRUE(Mentions(problems, "MapPartConfigs['oak']: the map-part sprite set has no picture named 'oak'"));
+    EXPECT_FALSE(Mentions(problems, "no picture named 'pine'"));
+}
+
 }  // namespace
 }  // namespace ContentCheck
 
