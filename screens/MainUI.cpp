@@ -29,11 +29,14 @@ void Show(const engine::Ref<engine::Text>& label, std::string text) {
 
 void MainUI::Awake() {
     UIView::Awake();
-    // The settings screen is the only one of the menu's screens that exists so far; the other
-    // buttons are attached when their screens come: addDiamondBtn and shopBtn to
-    // openShopUIFun, skillBtn to openSkillUIFun, towerBtn to openTowerUIFun, heroBtn to
-    // openHeroUIFun, enemyBtn to openMonsterUIFun, wuxingBtn to openWuXingUIFun.
+    // The hero and element buttons are attached when their screens come: heroBtn to
+    // openHeroUIFun, wuxingBtn to openWuXingUIFun.
+    attach(addDiamondBtn, &MainUI::openShopUIFun);
     attach(setBtn, &MainUI::openSetUIFun);
+    attach(skillBtn, &MainUI::openSkillUIFun);
+    attach(towerBtn, &MainUI::openTowerUIFun);
+    attach(enemyBtn, &MainUI::openMonsterUIFun);
+    attach(shopBtn, &MainUI::openShopUIFun);
     EventCenter::addListener(GameLogicEventConst::diamond_change, *this, &MainUI::diamondChangeFun);
     EventCenter::addListener(GameLogicEventConst::technology_change, *this, &MainUI::techonlogyFun);
 }

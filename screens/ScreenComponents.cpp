@@ -7,6 +7,20 @@
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
 #include "screens/battle/BattleMainUI.hpp"
+#include "screens/catalogue/CatalogueTowerItem.hpp"
+#include "screens/catalogue/MonsterItem.hpp"
+#include "screens/catalogue/MonsterUI.hpp"
+#include "screens/catalogue/TowerInfoUI.hpp"
+#include "screens/catalogue/TowerUI.hpp"
+#include "screens/dialogs/AdsUI.hpp"
+#include "screens/dialogs/MessageBoxUI.hpp"
+#include "screens/shop/ShopPageItem.hpp"
+#include "screens/shop/ShopUI.hpp"
+#include "screens/skill/ChooseSkillUI.hpp"
+#include "screens/skill/SkillIcon.hpp"
+#include "screens/skill/SkillUI.hpp"
+#include "screens/technology/TechnologyItem.hpp"
+#include "screens/technology/TechnologyUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
 #include "screens/battle/LevelUI.hpp"
@@ -55,4 +69,21 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     // The battle's pause menu.
     engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
+    // The main menu's meta screens: technologies, the catalogues, the shop, the skill lists and
+    // the two dialogs.
+    engine::ComponentRegistry::Register<TechnologyUI>("TechnologyUI");
+    engine::ComponentRegistry::Register<TechnologyItem>("TechnologyItem");
+    engine::ComponentRegistry::Register<TowerUI>("TowerUI");
+    engine::ComponentRegistry::Register<TowerInfoUI>("TowerInfoUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::towerUI::TowerListItem>("GameLogic.UI.towerUI.TowerListItem");
+    engine::ComponentRegistry::Register<MonsterUI>("MonsterUI");
+    engine::ComponentRegistry::Register<MonsterItem>("MonsterItem");
+    engine::ComponentRegistry::Register<MessageBoxUI>("MessageBoxUI");
+    engine::ComponentRegistry::Register<AdsUI>("AdsUI");
+    engine::ComponentRegistry::Register<ShopUI>("ShopUI");
+    engine::ComponentRegistry::Register<ShopPageItem>("ShopPageItem");
+    engine::ComponentRegistry::Register<SkillUI>("SkillUI");
+    engine::ComponentRegistry::Register<SkillIcon>("SkillIcon");
+    engine::ComponentRegistry::Register<ChooseSkillUI>("ChooseSkillUI");
+    engine::ComponentRegistry::Register<ChooseSkillIcon>("ChooseSkillIcon");
 }

@@ -33,7 +33,8 @@ struct UIName final {
 
     // The keys the code opens; the content validator checks that each has its row and that the
     // row's template builds.
-    static constexpr std::array<std::string_view, 6> kChecked{
-        battlemainui, gameoverui, mainui, promptui, setmenuui, setui,
+    static constexpr std::array<std::string_view, 14> kChecked{
+        battlemainui, gameoverui, mainui,    promptui,      setmenuui, setui,         technologyui,
+        towerui,      monsterui,  messagebox, adsui,        shopui,    skillui,       chooseskillui,
     };
 };

@@ -46,6 +46,9 @@ struct SoundName final {
     static constexpr std::string_view sellTower = "sellTower";
     // Soldiers called to the captain: they vanish and land beside him.
     static constexpr std::string_view huo = "huo";
+    // The meta screens: a technology or a skill raised, goods bought in the shop.
+    static constexpr std::string_view upgrade = "upgrade";
+    static constexpr std::string_view buy = "buy";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -76,6 +79,8 @@ struct SoundName final {
         upgradeTower,
         sellTower,
         huo,
+        upgrade,
+        buy,
     };
 };
 
