@@ -14,6 +14,8 @@
 #include "game/ads/RewardedAdControl.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/control/GameTextProvider.hpp"
+#include "game/data/GameLogicEventConst.hpp"
+#include "framework/events/EventCenter.hpp"
 #include "screens/PromptUI.hpp"
 #include "screens/TooltipItem.hpp"
 #include "screens/shop/ShopPageItem.hpp"
@@ -42,9 +44,14 @@ protected:
         engine::RewardedVideoService::Initialize("test-ad-app-id");
         engine::RewardedVideoService::SetVideoSeconds(0.0f);
         Loom::Current();
+        // As the controller's start does: the ad rewards reach the controller.
+        GameLib::Event::EventCenter::addListener(GameLogic::Data::GameLogicEventConst::googleAdsRewardEvent,
+                                                 &GameLogic::Control::GameControl::adsFun);
     }
 
     void TearDown() override {
+        GameLib::Event::EventCenter::removeListener(GameLogic::Data::GameLogicEventConst::googleAdsRewardEvent,
+                                                    &GameLogic::Control::GameControl::adsFun);
         engine::RewardedVideoService::Shutdown();
         LoomQueue::Instance().Clear();
         GameLib::UI::ITextProvider::SetCurrent(nullptr);

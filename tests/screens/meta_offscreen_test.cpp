@@ -146,9 +146,9 @@ TEST_F(MetaOffscreen, EveryMetaScreenOpensFromTheMainMenuAndTheShopPaysAndSells)
     GameControl::saveGameProgress();
     const std::string dump = SaveDump((fs::path(data.path()) / "tmp" / "tmp.trn").string());
     EXPECT_NE(dump.find("diamond: 5"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("1003"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("0.05"), std::string::npos) << "the status of the raise\n" << dump;
-    EXPECT_NE(dump.find("buyCount: 1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("id 1003, lv 1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("id 1003, value 0.05"), std::string::npos) << "the status of the raise\n" << dump;
+    EXPECT_NE(dump.find("id 1004, buyCount 1"), std::string::npos) << dump;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
