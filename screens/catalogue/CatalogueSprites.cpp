@@ -20,7 +20,12 @@ std::shared_ptr<GameLib::UI::TextureAtals> Load(engine::Object& owner, std::stri
 void Show(const engine::Ref<engine::Image>& image, const std::shared_ptr<GameLib::UI::TextureAtals>& set,
           const std::string& name) {
     if (engine::Image* target = image.Get())
-        target->SetSprite(set ? set->getSpriteByName(name) : nullptr);
+    {
+        std::shared_ptr<engine::Sprite> sprite = set ? set->getSpriteByName(name) : nullptr;
+        // Without its picture an image would show a blank square.
+        target->SetEnabled(sprite != nullptr);
+        target->SetSprite(std::move(sprite));
+    }
 }
 
 void ShowElement(const engine::Ref<engine::Image>& image, const std::vector<engine::Ref<engine::Image>>& badges,
