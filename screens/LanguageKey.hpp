@@ -79,19 +79,29 @@ struct LanguageKey final {
     static constexpr std::string_view entityInfo_magicDef = "entityInfo_magicDef";
     static constexpr std::string_view entityInfo_life = "entityInfo_life";
 
+    // The battle's action bars: the tip of a cooling active skill, of a boost without enough
+    // diamonds, and the message box's confirmation of a boost, its title and its button.
+    static constexpr std::string_view mainUI_label1 = "mainUI_label1";
+    static constexpr std::string_view noDiamond = "noDiamond";
+    static constexpr std::string_view msg_1 = "msg_1";
+    static constexpr std::string_view messageBoxTitle = "messageBoxTitle";
+    static constexpr std::string_view messageBoxBtn = "messageBoxBtn";
+    // The battle items' names and descriptions, "itemName_" / "itemDesc_" + the item id.
+    static constexpr std::array<std::string_view, 4> itemNames{"itemName_1001", "itemName_1002",
+                                                               "itemName_1003", "itemName_1004"};
+    static constexpr std::array<std::string_view, 4> itemDescs{"itemDesc_1001", "itemDesc_1002",
+                                                               "itemDesc_1003", "itemDesc_1004"};
+
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
-
 
     // The technology screen: the raise button (shared with the skill library), the tips at the
     // top level and without enough stars.
     static constexpr std::string_view towerUI_label2 = "towerUI_label2";
     static constexpr std::string_view technologyUI_lable1 = "technologyUI_lable1";
     static constexpr std::string_view technologyUI_lable2 = "technologyUI_lable2";
-    // The message box and the ad offer (lable5 and lable6 are formats: {0} the gold or the
-    // diamonds); the tip when no ad is ready to show.
-    static constexpr std::string_view messageBoxTitle = "messageBoxTitle";
-    static constexpr std::string_view messageBoxBtn = "messageBoxBtn";
+    // The ad offer (lable5 and lable6 are formats: {0} the gold or the diamonds); the tip when no
+    // ad is ready to show.
     static constexpr std::string_view adsui_lable1 = "adsui_lable1";
     static constexpr std::string_view adsui_lable2 = "adsui_lable2";
     static constexpr std::string_view adsui_lable3 = "adsui_lable3";
@@ -99,9 +109,8 @@ struct LanguageKey final {
     static constexpr std::string_view adsui_lable5 = "adsui_lable5";
     static constexpr std::string_view adsui_lable6 = "adsui_lable6";
     static constexpr std::string_view adsNotReady = "adsNotReady";
-    // The shop: the goods' buy button, the tip without enough diamonds.
+    // The shop: the goods' buy button.
     static constexpr std::string_view shopUI_BuyBtnText = "shopUI_BuyBtnText";
-    static constexpr std::string_view noDiamond = "noDiamond";
     // The skill library's tips at the top level and without enough gold; the skill choice.
     static constexpr std::string_view skillUI_lable1 = "skillUI_lable1";
     static constexpr std::string_view skillUI_lable2 = "skillUI_lable2";
@@ -151,11 +160,22 @@ struct LanguageKey final {
         entityInfo_def,
         entityInfo_magicDef,
         entityInfo_life,
+        mainUI_label1,
+        noDiamond,
+        msg_1,
+        messageBoxTitle,
+        messageBoxBtn,
+        itemNames[0],
+        itemNames[1],
+        itemNames[2],
+        itemNames[3],
+        itemDescs[0],
+        itemDescs[1],
+        itemDescs[2],
+        itemDescs[3],
         towerUI_label2,
         technologyUI_lable1,
         technologyUI_lable2,
-        messageBoxTitle,
-        messageBoxBtn,
         adsui_lable1,
         adsui_lable2,
         adsui_lable3,
@@ -164,7 +184,6 @@ struct LanguageKey final {
         adsui_lable6,
         adsNotReady,
         shopUI_BuyBtnText,
-        noDiamond,
         skillUI_lable1,
         skillUI_lable2,
         chooseSkillUI_label1,

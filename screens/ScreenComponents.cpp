@@ -6,7 +6,12 @@
 #include "screens/SetMenuUI.hpp"
 #include "screens/SetUI.hpp"
 #include "screens/TooltipItem.hpp"
+#include "screens/battle/ActiveSkillItem.hpp"
+#include "screens/battle/ActiveSkillsUI.hpp"
 #include "screens/battle/BattleMainUI.hpp"
+#include "screens/battle/ItemInfoBtn.hpp"
+#include "screens/battle/ItemInfoUI.hpp"
+#include "screens/battle/LeftBtnUI.hpp"
 #include "screens/catalogue/CatalogueTowerItem.hpp"
 #include "screens/catalogue/MonsterItem.hpp"
 #include "screens/catalogue/MonsterUI.hpp"
@@ -69,6 +74,12 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameOverUI>("GameOverUI");
     // The battle's pause menu.
     engine::ComponentRegistry::Register<SetMenuUI>("SetMenuUI");
+    // The battle's action bars.
+    engine::ComponentRegistry::Register<ActiveSkillsUI>("ActiveSkillsUI");
+    engine::ComponentRegistry::Register<ActiveSkillItem>("ActiveSkillItem");
+    engine::ComponentRegistry::Register<LeftBtnUI>("LeftBtnUI");
+    engine::ComponentRegistry::Register<ItemInfoUI>("ItemInfoUI");
+    engine::ComponentRegistry::Register<ItemInfoBtn>("ItemInfoBtn");
     // The main menu's meta screens: technologies, the catalogues, the shop, the skill lists and
     // the two dialogs.
     engine::ComponentRegistry::Register<TechnologyUI>("TechnologyUI");

@@ -22,6 +22,11 @@
 #include "units/effects/EffectPoison.hpp"
 #include "units/effects/EffectSamanSpeed.hpp"
 #include "units/effects/EffectShanDian.hpp"
+#include "units/items/EffectDaDaoBi.hpp"
+#include "units/items/EffectHongYunDengLong.hpp"
+#include "units/items/EffectShaLuJian.hpp"
+#include "units/items/EffectShaLuJianLine.hpp"
+#include "units/items/EffectXuanHuangTa.hpp"
 #include "units/effects/EffectSuoLian.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/effects/UnitVisualEffects.hpp"
@@ -154,6 +159,13 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EffectBlackWaterTowerSkillA>("EffectBlackWaterTowerSkillA");
     ComponentRegistry::Register<EffectIceTowerSkillA>("EffectIceTowerSkillA");
     ComponentRegistry::Register<EffectVineTowerSkillA>("EffectVineTowerSkillA");
+
+    // The battle items' effects.
+    ComponentRegistry::Register<EffectDaDaoBi>("EffectDaDaoBi");
+    ComponentRegistry::Register<EffectXuanHuangTa>("EffectXuanHuangTa");
+    ComponentRegistry::Register<EffectShaLuJian>("EffectShaLuJian");
+    ComponentRegistry::Register<EffectShaLuJianLine>("EffectShaLuJianLine");
+    ComponentRegistry::Register<EffectHongYunDengLong>("EffectHongYunDengLong");
 }
 
 }  // namespace GameLogic::Map::Unit

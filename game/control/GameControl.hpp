@@ -27,6 +27,7 @@ class GameMap;
 class Level;
 }  // namespace GameLogic::Game
 namespace GameLogic::Map::Unit {
+class ActiveSkill;
 class Tower;
 class WuXingTransport;
 }  // namespace GameLogic::Map::Unit
@@ -56,6 +57,9 @@ public:
     static inline const std::string battleFail_ads = "battleFail";
     // Game-clock second of the last free-diamond reward (the shop's cooldown; saved).
     static inline std::int64_t getFreeGoldTimestamp = 0;
+    // The active skill armed by a drag from the battle HUD's skill bar; none between drags. It
+    // points into the progress model's cache of active skills.
+    static inline GameLogic::Map::Unit::ActiveSkill* activeSkill = nullptr;
     // Rendered frames counted between autosaves.
     static constexpr std::int32_t kAutosaveFrames = 150;
     // One logic step: 1/30 s in single precision, as the game's numbers are.
@@ -114,6 +118,9 @@ public:
     static void unloadMap(GameLogic::Game::Level* level);
     // The running battle, or none in the main scene and the editor.
     static GameLogic::Game::Level* currentLevel();
+    // A status that a battle item set for its duration ends with the battle: run when a battle
+    // ends, is left and starts, whatever item effects still run.
+    static void resetBattleItemStatuses();
 
     // The battle field of view for the window's aspect.
     static float getFieldOfView();
@@ -151,8 +158,6 @@ private:
     static void applyBattleCamera();
     // Shows or hides the level-select map (the display hero joins it with the heroes).
     static void showMainScene(bool shown);
-    // A status that a battle item set for its duration ends with the battle.
-    static void resetBattleItemStatuses();
     // Undoes Start's two subscriptions.
     static void unsubscribe();
 

@@ -250,6 +250,7 @@ void GameControl::resetGameProgress() {
 
 void GameControl::ResetForTests() {
     CurrentGameChannel = GameChannel::ChannelAndroid;
+    activeSkill = nullptr;
     isLoseFocus = false;
     diamond = 0;
     GameCamp = 1;

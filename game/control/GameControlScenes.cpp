@@ -20,6 +20,7 @@
 #include "game/map/GameMap.hpp"
 #include "screens/LanguageKey.hpp"
 #include "screens/UIName.hpp"
+#include "units/items/EffectHongYunDengLong.hpp"
 #include "units/links/WuXingTransport.hpp"
 #include "units/towers/Tower.hpp"
 
@@ -87,6 +88,7 @@ void GameControl::showMainScene(bool shown) {
 }
 
 void GameControl::resetBattleItemStatuses() {
+    GameLogic::Map::Unit::EffectHongYunDengLong::resetBonusClaims();
     GameLogic::Data::GameGlobalData::SetStatus(GameLogic::Data::BuffType::HongYunDengLong, 0.0f);
 }
 
@@ -142,6 +144,7 @@ void GameControl::SwitchMap(std::int32_t id) {
     UIManager::closeUI(UIName::mainui);
     UIManager::openUI(UIName::battlemainui);
     unloadMap(currentLevel());
+    resetBattleItemStatuses();
     Level& level = loadMap("map1");
     currentLevel_ = &level;
     level.id = id;

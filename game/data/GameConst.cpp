@@ -2,8 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/Transform.hpp"
+#include "engine/core/GameObject.hpp"
+#include "game/effects/EffectManager.hpp"
 #include "units/buffs/CommonBuffs.hpp"
+#include "units/effects/EffectLiuXing.hpp"
+#include "units/effects/EffectPath.hpp"
+#include "units/effects/EffectShanDian.hpp"
+#include "units/effects/TakeFromPool.hpp"
 #include "units/buffs/tower/SpeedDebuffs.hpp"
+#include "units/skills/active/ActiveSkillBuffs.hpp"
 
 namespace GameLogic::Data {
 
@@ -26,9 +34,55 @@ BuffRegistry GameConst::MakeBuffs() {
     registry.Add(AddAttackSpeedDebuff::ID, [] { return std::make_unique<AddAttackSpeedDebuff>(); });
     registry.Add(SubDefenseDebuff::ID, [] { return std::make_unique<SubDefenseDebuff>(); });
     registry.Add(CorrosionDebuff::ID, [] { return std::make_unique<CorrosionDebuff>(); });
-    // 1009, 10000, 10001, 10002 and 100001 come before it with the hero and active-skill buffs.
+    // 1009 comes here with the hero buffs.
+    registry.Add(FireDebuff::ID, [] { return std::make_unique<FireDebuff>(); });
+    registry.Add(LightningStrikeBuff::ID, [] { return std::make_unique<LightningStrikeBuff>(); });
+    registry.Add(ActiveSkillAddHPBuff::ID, [] { return std::make_unique<ActiveSkillAddHPBuff>(); });
+    // 100001 comes here with the hero buffs.
     registry.Add(JinPuppetBuff::ID, [] { return std::make_unique<JinPuppetBuff>(); });
     return registry;
+}
+
+namespace {
+
+using GameLogic::Map::Unit::EffectPath;
+
+engine::Behaviour* LaunchMeteor(const engine::Vector3& point, std::function<void()> strike) {
+    constexpr float kFallHeight = 10.0f;
+    const engine::Vector3 from = point + engine::Vector3(0.0f, kFallHeight, 0.0f);
+    engine::GameObject* object = GameLogic::Map::Unit::TakeFromPool(EffectPath::liuxing, from);
+    auto* meteor = object != nullptr ? object->GetComponent<GameLogic::Map::Unit::EffectLiuXing>() : nullptr;
+    if (meteor == nullptr)
+        return nullptr;
+    meteor->endPos = point;
+    meteor->startPos = from;
+    meteor->path = std::string(EffectPath::liuxing);
+    meteor->callBack = std::move(strike);
+    meteor->Play();
+    GameLogic::Control::EffectManager::addEffect(*meteor);
+    return meteor;
+}
+
+engine::Behaviour* LaunchLightning(const engine::Vector3& point, std::function<void()> strike) {
+    engine::GameObject* object = GameLogic::Map::Unit::TakeFromPool(EffectPath::shandian, point);
+    auto* bolt = object != nullptr ? object->GetComponent<GameLogic::Map::Unit::EffectShanDian>() : nullptr;
+    if (bolt == nullptr)
+        return nullptr;
+    bolt->startPos = point;
+    bolt->path = std::string(EffectPath::shandian);
+    bolt->callBack = GameLogic::Map::Unit::HitCallBack(
+        nullptr, [strike = std::move(strike)](GameLogic::Map::Unit::GameEntity*) { strike(); });
+    bolt->Play();
+    GameLogic::Control::EffectManager::addEffect(*bolt);
+    return bolt;
+}
+
+}  // namespace
+
+const std::map<std::int32_t, GameConst::ActiveSkillEffectMaker>& GameConst::ActiveSkillEffectPaths() {
+    static const std::map<std::int32_t, ActiveSkillEffectMaker> makers{{10000, &LaunchMeteor},
+                                                                        {10001, &LaunchLightning}};
+    return makers;
 }
 
 }  // namespace GameLogic::Data

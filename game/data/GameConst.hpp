@@ -2,10 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string_view>
 
 #include "game/data/FactoryRegistry.hpp"
 
+namespace engine {
+class Behaviour;
+struct Vector3;
+}
 namespace GameLogic::Map::Unit {
 class Buff;
 }
@@ -40,8 +46,8 @@ public:
     static constexpr std::string_view mapPartIcon_path = "assets/gamelogic/res/image/mapPartAtlas.asset";
     // The sets the code loads; the content validator checks that a bundle holds each. A set
     // joins with the first screen that shows its sprites.
-    static constexpr std::array<std::string_view, 4> kSpriteSetsChecked{monsterIcon_Path, towerIcon_Path,
-                                                                        skillIcon_Path, soldierIcon_Path};
+    static constexpr std::array<std::string_view, 5> kSpriteSetsChecked{
+        monsterIcon_Path, towerIcon_Path, skillIcon_Path, soldierIcon_Path, itemIcon_Path};
 
     // Damage types: which defence reduces a hit.
     static constexpr std::int32_t P_DAMAGE = 0;     // by defence
@@ -68,6 +74,15 @@ public:
     // Buff id -> a maker of a new buff of that id's class; built on first use and never changed
     // after. Only the poison projectile creates its buff through it.
     static const BuffRegistry& Buffs();
+
+    // Plays the cast effect of an active skill at a ground point; the effect runs `strike` when
+    // it arrives. It answers the effect's component, or none when the content cannot make it
+    // (the skill then strikes at once).
+    using ActiveSkillEffectMaker =
+        std::function<engine::Behaviour*(const engine::Vector3& point, std::function<void()> strike)>;
+    // Active skill id -> the maker of its cast effect: the meteor falls from 10 units above the
+    // point, the lightning strikes at it. An id without one strikes at once (summon guards).
+    static const std::map<std::int32_t, ActiveSkillEffectMaker>& ActiveSkillEffectPaths();
 
 private:
     static BuffRegistry MakeBuffs();

@@ -19,6 +19,7 @@
 #include "game/control/GameControl.hpp"
 #include "game/data/GameConst.hpp"
 #include "game/data/GameLogicEventConst.hpp"
+#include "units/skills/active/ActiveSkill.hpp"
 
 namespace GameLogic::Data {
 
@@ -220,6 +221,8 @@ std::int32_t GameGlobalData::getSkillLv(std::int32_t id) {
 
 void GameGlobalData::upgradeSkillLvOne(std::int32_t id) {
     skillMaxLv.set(id, PlusOne(skillMaxLv.get(id, 1)));
+    if (GameLogic::Map::Unit::ActiveSkill* cached = cachedActiveSkill(id))
+        cached->level = skillMaxLv.get(id, 1);
 }
 
 double GameGlobalData::getSkillUpgradeCostGold(const GameLib::Data::SkillConfig& sc, std::int32_t lv) {
@@ -247,10 +250,6 @@ std::string GameGlobalData::getSkillDesc(const GameLib::Data::SkillConfig&, std:
     return {};
 }
 
-void GameGlobalData::OnFrameUpdate() {
-    // The active skills' cooldowns are the only per-step work; they are stepped here once the
-    // active-skill cache is part of the model.
-}
 
 // ---- Technologies ----
 
@@ -486,6 +485,7 @@ void GameGlobalData::ResetForTests() {
     monsterIdUnlock.clear();
     towerIdUnlock.clear();
     shopInfos.clear();
+    clearActiveSkills();
 }
 
 }  // namespace GameLogic::Data

@@ -10,6 +10,10 @@
 #include "game/data/BuffType.hpp"
 #include "game/data/OrderedMap.hpp"
 
+namespace GameLogic::Map::Unit {
+class ActiveSkill;
+}
+
 namespace GameLogic::Data {
 
 class PBData;
@@ -58,6 +62,11 @@ public:
     static std::int64_t GetStatusTime(BuffType id);
     // Stores the end time and makes sure a value exists (AddStatus(id, 0), which announces).
     static void SetStatusTime(BuffType id, std::int64_t time);
+    // Whether a battle item sets the status for its effect's duration (the lantern's 1012): it
+    // is never saved or read as running.
+    static constexpr bool isBattleItemStatus(std::int32_t id) {
+        return id == static_cast<std::int32_t>(BuffType::HongYunDengLong);
+    }
 
     static float GetStatus(std::int32_t id) { return GetStatus(static_cast<BuffType>(id)); }
     static void SetStatus(std::int32_t id, float value) { SetStatus(static_cast<BuffType>(id), value); }
@@ -101,6 +110,9 @@ public:
     // (1 + 0.1 lv) times a uniform draw between MinAttack and MaxAttack.
     static double getSkillAttack(const GameLib::Data::SkillConfig& sc, std::int32_t lv);
     static std::string getSkillDesc(const GameLib::Data::SkillConfig& sc, std::int32_t lv);
+    // The one cached skill of an active skill id, made on first use at the id's skill level
+    // (10002 summons guards) and kept for the whole run; its row must exist.
+    static GameLogic::Map::Unit::ActiveSkill& getActiveSkill(std::int32_t id);
     // One logic step of the progress model, run by the controller in every step, in battle or
     // not: the cooldowns of the cached active skills.
     static void OnFrameUpdate();
@@ -196,6 +208,9 @@ public:
     static void ResetForTests();
 
 private:
+    // The cached active skill of `id`, or none before its first use.
+    static GameLogic::Map::Unit::ActiveSkill* cachedActiveSkill(std::int32_t id);
+    static void clearActiveSkills();
     // The config holder, or a clear error naming what is missing.
     static PBData& requirePBData();
 

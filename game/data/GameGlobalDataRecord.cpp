@@ -144,7 +144,7 @@ void GameGlobalData::UpdateBuffStatusSD(const List<BuffStatus>& list) {
     _allBuffStatusDic.clear();
     _buffStatusTimeDic.clear();
     for (const BuffStatus& entry : list) {
-        _allBuffStatusDic.set(entry.Id(), entry.Value());
+        _allBuffStatusDic.set(entry.Id(), isBattleItemStatus(entry.Id()) ? 0.0f : entry.Value());
         _buffStatusTimeDic.set(entry.Id(), entry.Time());
     }
 }
@@ -155,7 +155,9 @@ void GameGlobalData::ToBuffStatusSD(List<BuffStatus>& list) {
     for (const auto& [id, value] : _allBuffStatusDic) {
         BuffStatus& entry = list.emplace_back();
         entry.set_Id(id);
-        entry.set_Value(value);
+        // A battle item's status lasts only while its effect runs in a battle; a save made
+        // meanwhile must not carry it into every later battle.
+        entry.set_Value(isBattleItemStatus(id) ? 0.0f : value);
         entry.set_Time(GetStatusTime(id));
     }
 }

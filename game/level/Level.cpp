@@ -250,6 +250,7 @@ std::int32_t Level::getStarNum() const {
 void Level::gameOver(bool won) {
     engine::Log::Debug(won ? "you win!!!!!!!!!!!!!!" : "you lose!!!!!!!!!!!!");
     isFinish = true;
+    GameControl::resetBattleItemStatuses();
     const std::int32_t stars = won ? getStarNum() : 0;
     // The stars are the progress's as soon as the battle is won, whichever screen
     // the player leaves by (restart included); the store keeps the better of the

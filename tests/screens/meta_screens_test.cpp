@@ -308,10 +308,10 @@ TEST_F(MetaScreensTest, RaisingASkillOutsideABattleChargesNothing) {
     ClickOn(library.upgradeBtn->gameObject());
     EXPECT_EQ(GameGlobalData::getSkillLv(id), before);
     EXPECT_TRUE(Contains(Tips(), "Not enough gold to upgrade the skill"));
-    EXPECT_EQ(library.entries().size(), 19u);
+    EXPECT_EQ(library.entries().size(), holder->getskills().size()) << "one entry per skill row";
 
     ChooseSkillUI& choice = Open<ChooseSkillUI>("chooseskillui");
-    EXPECT_EQ(choice.skillId, 1013) << "the first entry is picked at start";
+    EXPECT_EQ(choice.skillId, holder->getskills().begin()->first) << "the first entry is picked at start";
     ClickOn(choice.okBtn->gameObject());
     EXPECT_NE(UIManager::getUI("chooseskillui"), nullptr) << "no tower given: OK waits";
     choice.setTowerId(10011);

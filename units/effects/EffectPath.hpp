@@ -72,10 +72,22 @@ struct EffectPath final {
     static constexpr std::string_view jiangongsu = "assets/gamelogic/res/prefab/effect/jiangongsu.json";
     static constexpr std::string_view jianfangyu = "assets/gamelogic/res/prefab/effect/jianfangyu.json";
     static constexpr std::string_view jiansudu = "assets/gamelogic/res/prefab/effect/jiansudu.json";
+    // The flame marker of the active skills' registered buffs, which nothing creates yet.
+    static constexpr std::string_view huoyan = "assets/gamelogic/res/prefab/effect/huoyan.json";
+
+    // The battle items' effects and the markers of their buffs.
+    static constexpr std::string_view dadaobiEffect = "assets/gamelogic/res/prefab/effect/dadaobiEffect.json";
+    static constexpr std::string_view xuanhuangta = "assets/gamelogic/res/prefab/effect/xuanhuangta.json";
+    static constexpr std::string_view shalujian = "assets/gamelogic/res/prefab/effect/shalujian.json";
+    static constexpr std::string_view shalujianline = "assets/gamelogic/res/prefab/effect/shalujianline.json";
+    static constexpr std::string_view hongyundenglong =
+        "assets/gamelogic/res/prefab/effect/hongyundenglong.json";
+    static constexpr std::string_view chenmo = "assets/gamelogic/res/prefab/effect/chenmo.json";
+    static constexpr std::string_view changjian = "assets/gamelogic/res/prefab/effect/changjian.json";
 
     // Every path above whose template ships; the content validator checks that a bundle holds
     // each.
-    static constexpr std::array<std::string_view, 44> kChecked{guangjian,
+    static constexpr std::array<std::string_view, 51> kChecked{guangjian,
                                                                arrow,
                                                                jiguang,
                                                                paodan,
@@ -118,7 +130,14 @@ struct EffectPath final {
                                                                bingxuejianglin,
                                                                tengmanchanrao,
                                                                lieyanjianglin,
-                                                               duyejianshe};
+                                                               duyejianshe,
+                                                               dadaobiEffect,
+                                                               xuanhuangta,
+                                                               shalujian,
+                                                               shalujianline,
+                                                               hongyundenglong,
+                                                               chenmo,
+                                                               changjian};
 };
 
 }  // namespace GameLogic::Map::Unit
