@@ -121,6 +121,20 @@ struct LanguageKey final {
     static constexpr std::string_view skillUI_title = "skillUI_title";
     static constexpr std::string_view skillUI_cd = "skillUI_cd";
     static constexpr std::string_view skillUI_targets = "skillUI_targets";
+    // The hero screen: its buttons, its captions, and its tips (all stars bought, diamonds
+    // short, another hero already in battle). heroBattleBtnText1 is the caption of the hero in
+    // battle (send it to rest), heroBattleBtnText2 that of any other (send it to battle). The
+    // title is filled by the layout's own text filler, under the prefix "heroui_".
+    static constexpr std::string_view heroUpgradeBtnText = "heroUpgradeBtnText";
+    static constexpr std::string_view heroBattleBtnText1 = "heroBattleBtnText1";
+    static constexpr std::string_view heroBattleBtnText2 = "heroBattleBtnText2";
+    static constexpr std::string_view heroReliveLabel = "heroReliveLabel";
+    static constexpr std::string_view heroBaseMultipleLabel = "heroBaseMultipleLabel";
+    static constexpr std::string_view heroUpgradeMultipleLabel = "heroUpgradeMultipleLabel";
+    static constexpr std::string_view heroTooltip1 = "heroTooltip1";
+    static constexpr std::string_view heroTooltip2 = "heroTooltip2";
+    static constexpr std::string_view heroTooltip4 = "heroTooltip4";
+    static constexpr std::string_view heroui_title = "heroui_title";
 
     static constexpr std::array kChecked{
         mainUI_Btn1Name,
@@ -191,6 +205,16 @@ struct LanguageKey final {
         skillUI_title,
         skillUI_cd,
         skillUI_targets,
+        heroUpgradeBtnText,
+        heroBattleBtnText1,
+        heroBattleBtnText2,
+        heroReliveLabel,
+        heroBaseMultipleLabel,
+        heroUpgradeMultipleLabel,
+        heroTooltip1,
+        heroTooltip2,
+        heroTooltip4,
+        heroui_title,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes, and the

@@ -29,10 +29,10 @@ void Show(const engine::Ref<engine::Text>& label, std::string text) {
 
 void MainUI::Awake() {
     UIView::Awake();
-    // The hero and element buttons are attached when their screens come: heroBtn to
-    // openHeroUIFun, wuxingBtn to openWuXingUIFun.
+    // The element button is attached when its screen comes: wuxingBtn to openWuXingUIFun.
     attach(addDiamondBtn, &MainUI::openShopUIFun);
     attach(setBtn, &MainUI::openSetUIFun);
+    attach(heroBtn, &MainUI::openHeroUIFun);
     attach(skillBtn, &MainUI::openSkillUIFun);
     attach(towerBtn, &MainUI::openTowerUIFun);
     attach(enemyBtn, &MainUI::openMonsterUIFun);

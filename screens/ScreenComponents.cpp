@@ -28,6 +28,8 @@
 #include "screens/technology/TechnologyUI.hpp"
 #include "screens/battle/Counters.hpp"
 #include "screens/battle/GameOverUI.hpp"
+#include "screens/battle/HeroIconItem.hpp"
+#include "screens/battle/HeroIconUI.hpp"
 #include "screens/battle/LevelUI.hpp"
 #include "screens/battle/SelectEntityInfo.hpp"
 #include "screens/battle/SellTower.hpp"
@@ -41,6 +43,9 @@
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "screens/hero/HeroItem.hpp"
+#include "screens/hero/HeroUI.hpp"
+#include "screens/hero/StarItem.hpp"
 
 void RegisterScreenComponents() {
     // The prompt layer and its tips.
@@ -49,6 +54,10 @@ void RegisterScreenComponents() {
     // The main scene's menu and settings.
     engine::ComponentRegistry::Register<MainUI>("MainUI");
     engine::ComponentRegistry::Register<SetUI>("SetUI");
+    // The hero screen, its entries and their star rows.
+    engine::ComponentRegistry::Register<HeroUI>("HeroUI");
+    engine::ComponentRegistry::Register<HeroItem>("HeroItem");
+    engine::ComponentRegistry::Register<StarItem>("StarItem");
     // The road ribbon of battles and of the map editor.
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::CurveMeshBuilder>("CurveMeshBuilder");
     // The battle HUD and its parts, and the game-over screen.
@@ -62,6 +71,8 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<YinYangWuXingUI>("YinYangWuXingUI");
     engine::ComponentRegistry::Register<YinYangItem>("YinYangItem");
     engine::ComponentRegistry::Register<SelectEntityInfo>("SelectEntityInfo");
+    engine::ComponentRegistry::Register<HeroIconUI>("HeroIconUI");
+    engine::ComponentRegistry::Register<HeroIconItem>("HeroIconItem");
     engine::ComponentRegistry::Register<EntityInfoLabels>("EntityInfoLabels");
     // The tower menus.
     engine::ComponentRegistry::Register<TowerListUI>("TowerListUI");

@@ -33,8 +33,8 @@ struct UIName final {
 
     // The keys the code opens; the content validator checks that each has its row and that the
     // row's template builds.
-    static constexpr std::array<std::string_view, 14> kChecked{
-        battlemainui, gameoverui, mainui,    promptui,      setmenuui, setui,         technologyui,
-        towerui,      monsterui,  messagebox, adsui,        shopui,    skillui,       chooseskillui,
+    static constexpr std::array<std::string_view, 15> kChecked{
+        battlemainui, gameoverui, heroui,     mainui,  promptui, setmenuui, setui,   technologyui,
+        towerui,      monsterui,  messagebox, adsui,   shopui,   skillui,   chooseskillui,
     };
 };

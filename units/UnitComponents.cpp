@@ -30,6 +30,13 @@
 #include "units/effects/EffectSuoLian.hpp"
 #include "units/effects/EffectThornsSkillA.hpp"
 #include "units/effects/UnitVisualEffects.hpp"
+#include "units/heroes/Hero.hpp"
+#include "units/heroes/HeroActions.hpp"
+#include "units/heroes/HeroAnimation.hpp"
+#include "units/heroes/HeroCaptainActions.hpp"
+#include "units/heroes/HeroCaptainTen.hpp"
+#include "units/heroes/HeroSpirits.hpp"
+#include "units/heroes/goap/HeroGoapAgent.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/monsters/TestEnemy.hpp"
 #include "units/soldiers/Soldier.hpp"
@@ -92,6 +99,24 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<SoldierShuShi>("SoldierShuShi");
     ComponentRegistry::Register<SoldierGuard>("SoldierGuard");
     ComponentRegistry::Register<SoldierLifeTimer>("SoldierLifeTimer");
+    // The hero base, its six kinds, their animation players, the planner agent and the actions
+    // the hero templates carry (the order of the actions in a template is the planner's order).
+    ComponentRegistry::Register<Hero>("Hero");
+    ComponentRegistry::Register<HeroCaptainTen>("HeroCaptainTen");
+    ComponentRegistry::Register<HeroJinLing>("HeroJinLing");
+    ComponentRegistry::Register<HeroMuLing>("HeroMuLing");
+    ComponentRegistry::Register<HeroShuiLing>("HeroShuiLing");
+    ComponentRegistry::Register<HeroHuoLing>("HeroHuoLing");
+    ComponentRegistry::Register<HeroTuLing>("HeroTuLing");
+    ComponentRegistry::Register<HeroAnimation>("HeroAnimation");
+    ComponentRegistry::Register<HeroJinLingAnimation>("HeroJinLingAnimation");
+    ComponentRegistry::Register<HeroGoapAgent>("HeroGoapAgent");
+    ComponentRegistry::Register<FindEnemyAction>("FindEnemyAction");
+    ComponentRegistry::Register<AttackEnemyAction>("AttackEnemyAction");
+    ComponentRegistry::Register<IdleAction>("IdleAction");
+    ComponentRegistry::Register<MoveToPosAction>("MoveToPosAction");
+    ComponentRegistry::Register<HeroCaptainTenTalentSummonAction>("HeroCaptainTenTalentSummonAction");
+    ComponentRegistry::Register<HeroCaptainTenAssaultAction>("HeroCaptainTenAssaultAction");
     // The plain tower, its base and its skill sign.
     ComponentRegistry::Register<Tower>("Tower");
     ComponentRegistry::Register<TowerHolder>("TowerHolder");

@@ -28,6 +28,7 @@ class Level;
 }  // namespace GameLogic::Game
 namespace GameLogic::Map::Unit {
 class ActiveSkill;
+class Hero;
 class Tower;
 class WuXingTransport;
 }  // namespace GameLogic::Map::Unit
@@ -122,6 +123,19 @@ public:
     // ends, is left and starts, whatever item effects still run.
     static void resetBattleItemStatuses();
 
+    // The display hero: the hero in battle standing on the island of the main scene, shown and
+    // hidden with the level-select map. It only stands there (no agent, taps ignored).
+    static GameLogic::Map::Unit::Hero* battleHero();
+    // createHero of the hero in battle, when there is one.
+    static void showHero();
+    // Makes the display hero of `id` from its row's template; an earlier one is left alone.
+    static void createHero(std::int32_t id);
+    // Dismisses the display hero (no death time); the hero screen calls it when the hero leaves
+    // the battle line-up.
+    static void heroRest();
+    // The hero screen calls it when `heroId` joins the line-up.
+    static void heroBattle(std::int32_t heroId);
+
     // The battle field of view for the window's aspect.
     static float getFieldOfView();
 
@@ -156,7 +170,7 @@ private:
     // The camera presets of the main scene and of a battle.
     static void applyMainCamera();
     static void applyBattleCamera();
-    // Shows or hides the level-select map (the display hero joins it with the heroes).
+    // Shows or hides the level-select map and the display hero.
     static void showMainScene(bool shown);
     // Undoes Start's two subscriptions.
     static void unsubscribe();
@@ -168,6 +182,7 @@ private:
     static inline engine::Ref<GameLogic::Game::GameMap> gameMap_;
     static inline std::vector<engine::Ref<engine::GameObject>> mainScenery_;
     static inline engine::Ref<GameLogic::Game::Level> currentLevel_;
+    static inline engine::Ref<GameLogic::Map::Unit::Hero> battleHero_;
     static std::unique_ptr<GameLogic::Map::Unit::WuXingTransport> wxT_;  // defined where complete
     static const engine::Clock& wallClock();
 

@@ -28,6 +28,7 @@
 #include "game/map/GameMap.hpp"
 #include "screens/PromptUI.hpp"
 #include "screens/UIName.hpp"
+#include "units/heroes/Hero.hpp"
 #include "units/links/WuXingTransport.hpp"
 
 namespace GameLogic::Control {
@@ -134,6 +135,7 @@ void GameControl::Start() {
     readGameProgress();
     EventCenter::dispatchEvent(GameLogic::Data::GameLogicEventConst::readGameProgressComplete);
     GameLib::View::UIManager::openUI(std::string(UIName::mainui));
+    showHero();
 }
 
 void GameControl::readGameProgress() {
@@ -235,6 +237,9 @@ void GameControl::unsubscribe() {
 void GameControl::End() {
     unsubscribe();
     Pause();
+    if (GameLogic::Map::Unit::Hero* hero = battleHero_.Get())
+        hero->DestroySelf();
+    battleHero_ = nullptr;
     BackMainScenen();
     UnPause();
 }
@@ -263,6 +268,7 @@ void GameControl::ResetForTests() {
     gameMap_ = nullptr;
     mainScenery_.clear();
     currentLevel_ = nullptr;
+    battleHero_ = nullptr;
     wxT_.reset();
     _serverTime = 0;
     _startTime = 0.0;

@@ -21,6 +21,7 @@
 #include "screens/LanguageKey.hpp"
 #include "screens/UIName.hpp"
 #include "units/items/EffectHongYunDengLong.hpp"
+#include "units/heroes/Hero.hpp"
 #include "units/links/WuXingTransport.hpp"
 #include "units/towers/Tower.hpp"
 
@@ -85,6 +86,8 @@ void GameControl::showMainScene(bool shown) {
     for (const engine::Ref<engine::GameObject>& scenery : mainScenery_)
         if (engine::GameObject* root = scenery.Get())
             root->SetActive(shown);
+    if (GameLogic::Map::Unit::Hero* hero = battleHero_.Get())
+        hero->gameObject().SetActive(shown);
 }
 
 void GameControl::resetBattleItemStatuses() {

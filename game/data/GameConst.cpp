@@ -12,6 +12,7 @@
 #include "units/effects/TakeFromPool.hpp"
 #include "units/buffs/tower/SpeedDebuffs.hpp"
 #include "units/skills/active/ActiveSkillBuffs.hpp"
+#include "units/heroes/HeroBuffs.hpp"
 
 namespace GameLogic::Data {
 
@@ -34,11 +35,11 @@ BuffRegistry GameConst::MakeBuffs() {
     registry.Add(AddAttackSpeedDebuff::ID, [] { return std::make_unique<AddAttackSpeedDebuff>(); });
     registry.Add(SubDefenseDebuff::ID, [] { return std::make_unique<SubDefenseDebuff>(); });
     registry.Add(CorrosionDebuff::ID, [] { return std::make_unique<CorrosionDebuff>(); });
-    // 1009 comes here with the hero buffs.
+    registry.Add(HeroAddHpAttackBuff::ID, [] { return std::make_unique<HeroAddHpAttackBuff>(); });
     registry.Add(FireDebuff::ID, [] { return std::make_unique<FireDebuff>(); });
     registry.Add(LightningStrikeBuff::ID, [] { return std::make_unique<LightningStrikeBuff>(); });
     registry.Add(ActiveSkillAddHPBuff::ID, [] { return std::make_unique<ActiveSkillAddHPBuff>(); });
-    // 100001 comes here with the hero buffs.
+    registry.Add(HeroAssaultBuff::ID, [] { return std::make_unique<HeroAssaultBuff>(); });
     registry.Add(JinPuppetBuff::ID, [] { return std::make_unique<JinPuppetBuff>(); });
     return registry;
 }

@@ -102,7 +102,8 @@ void Level::Init() {
     for (const auto& wave : Waves)
         if (wave->getWC().Delay() >= 1)
             ++totalWaveNum;
-    // The hero in battle joins with the heroes.
+    if (GameGlobalData::ToBattleHeroId != -1)
+        createHero(GameGlobalData::ToBattleHeroId);
 }
 
 void Level::buildTowerHolders(const GameLib::Data::MapData& map) {
@@ -187,7 +188,7 @@ void Level::OnFrameUpdate() {
     }
     stepTowers();
     stepSoldiers();
-    // The hero is stepped here once it exists.
+    stepHero();
     stepEnemies();
 }
 
@@ -281,6 +282,7 @@ void Level::Dispose() {
     selectTowerHolder = nullptr;
     disposeTowers();
     disposeSoldiers();
+    disposeHero();
     disposeEnemies();
     _currentActiveWaves.clear();
     GameLogic::Control::EffectManager::removeAll();

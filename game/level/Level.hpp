@@ -16,6 +16,7 @@ class PBData;
 }
 namespace GameLogic::Map::Unit {
 class Enemy;
+class Hero;
 class Soldier;
 class Tower;
 class TowerHolder;
@@ -51,6 +52,9 @@ public:
     std::vector<engine::Ref<GameLogic::Map::Unit::Tower>> Towers;
     // The live soldiers of every maker (barracks, tower skills, the summon-guards skill).
     std::vector<engine::Ref<GameLogic::Map::Unit::Soldier>> Soldiers;
+    // The hero in battle: none before it is made and once it has fallen (the portrait has the
+    // level make it anew after the revival wait).
+    engine::Ref<GameLogic::Map::Unit::Hero> Hero;
     // The tower base the player tapped last; set and cleared by the bases.
     engine::Ref<GameLogic::Map::Unit::TowerHolder> selectTowerHolder;
     bool isFinish = false;
@@ -77,6 +81,10 @@ public:
     // Files a soldier; its makers keep it in their own lists too. A soldier filed during the
     // towers' walk is stepped later in the same step.
     void AddSolider(GameLogic::Map::Unit::Soldier& s);
+    // Makes the hero `id` of the hero table at the third point from the end of lane 0 of road 0,
+    // keeps it as the battle's hero and announces "heroInBattleChange". A hero still standing is
+    // dismissed first, so one hero fights at a time.
+    void createHero(std::int32_t id);
     // Files a tower (tower list and index) and announces "towerNum_change", after which the
     // element links are laid out again.
     void AddTower(GameLogic::Map::Unit::Tower& t);
@@ -95,6 +103,7 @@ public:
     const std::vector<engine::Ref<GameLogic::Map::Unit::Enemy>>& GetEnemies() const { return Enemies; }
     const std::vector<engine::Ref<GameLogic::Map::Unit::Tower>>& GetTowers() const { return Towers; }
     const std::vector<engine::Ref<GameLogic::Map::Unit::Soldier>>& GetSoldiers() const { return Soldiers; }
+    GameLogic::Map::Unit::Hero* getBattleHero() const;
     const std::vector<GameLogic::Map::Unit::Wave*>& getCurrentWave() const { return _currentActiveWaves; }
 
     template <class Fields>
@@ -126,6 +135,8 @@ private:
     void scheduleWaves();
     void stepTowers();
     void stepSoldiers();
+    void stepHero();
+    void disposeHero();
     void stepEnemies();
     void disposeTowers();
     void disposeSoldiers();

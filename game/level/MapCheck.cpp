@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/config/PBData.hpp"
+#include "game/data/GameGlobalData.hpp"
 
 namespace GameLogic::Game {
 
@@ -38,6 +39,12 @@ std::optional<std::string> MapCheck::unplayableReason(const GameLib::Data::MapDa
         for (std::size_t p = 0; p < curve.size(); ++p)
             if (!Finite(curve[p]))
                 return fmt::format("control point {} of road {} is not finite", p, r);
+    }
+    if (GameLogic::Data::GameGlobalData::ToBattleHeroId != -1) {
+        const std::size_t heroLane = roads[0].Waypoints()[0].Points().size();
+        if (heroLane < kMinHeroLanePoints)
+            return fmt::format("lane 0 of road 0 has {} points, fewer than the {} the hero needs", heroLane,
+                               kMinHeroLanePoints);
     }
     const auto& bases = map.TowerPos();
     for (std::size_t b = 0; b < bases.size(); ++b)

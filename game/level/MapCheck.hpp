@@ -22,10 +22,13 @@ struct MapCheck final {
     static constexpr std::size_t kMinLanes = 3;
     // A lane needs a start and a next point to walk towards.
     static constexpr std::size_t kMinLanePoints = 2;
+    // The hero stands at the third point from the end of lane 0 of road 0.
+    static constexpr std::size_t kMinHeroLanePoints = 3;
 
     // Why `map` cannot be played, or none when it can: no road, a road with fewer than three
     // lanes, a lane with fewer than two points, a wave entry naming a road or lane the map lacks
-    // or a monster without a config row, a point or part position that is not finite.
+    // or a monster without a config row, a point or part position that is not finite; and while a
+    // hero is in battle, a lane 0 of road 0 with fewer than three points.
     static std::optional<std::string> unplayableReason(const GameLib::Data::MapData& map,
                                                        const GameLogic::Data::PBData& pb);
 };

@@ -1,4 +1,5 @@
 #include "tests/content/ContentChecks.hpp"
+#include "tests/content/HeroChecks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -670,6 +671,40 @@ void CheckTowerConfigs(const Configs& configs, const ContentIndex& index, Proble
     }
 }
 
+void CheckHeroConfigs(const Configs& configs, Problems& problems) {
+    for (const auto& [key, row] : configs.HeroConfigs()) {
+        const std::string where = "HeroConfigs[" + std::to_string(key) + "]";
+        if (row.Id() != key)
+            problems.push_back(where + ": its Id " + std::to_string(row.Id()) + " differs from the map key");
+        if (row.MaxStar() < 1)
+            problems.push_back(where +
+                               ": MaxStar must be 1 or more; a hero without stars cannot be unlocked");
+        if (static_cast<std::int64_t>(row.UpgradeStarNeedNum().size()) < row.MaxStar())
+            problems.push_back(where + ": UpgradeStarNeedNum lists " +
+                               std::to_string(row.UpgradeStarNeedNum().size()) + " prices for " +
+                               std::to_string(row.MaxStar()) +
+                               " stars; every star up to MaxStar needs its price");
+        for (const std::int32_t price : row.UpgradeStarNeedNum())
+            if (price < 0) {
+                problems.push_back(where + ": UpgradeStarNeedNum must hold prices of 0 or more");
+                break;
+            }
+        if (row.ReliveCD() < 0)
+            problems.push_back(where + ": ReliveCD must be 0 or more seconds");
+        if (!std::isfinite(row.BaseMultiple()) || row.BaseMultiple() < 0.0f ||
+            !std::isfinite(row.UpgradeStarMultiple()) || row.UpgradeStarMultiple() < 0.0f)
+            problems.push_back(where + ": BaseMultiple and UpgradeStarMultiple must be numbers of 0 or more");
+        const std::string& path = row.TemplatePath();
+        std::string lower = path;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        // Whether a bundle holds it and it builds a hero is the battle side's check.
+        if (!StartsWith(path, kTemplateRoot) || !EndsWith(path, ".json") || lower != path)
+            problems.push_back(where + ": the template " + Quoted(path) +
+                               " must be a lower-case .json path under " + Quoted(kTemplateRoot));
+    }
+}
+
 // Effects move `speed` per step and take their life from distance / speed: one that cannot move
 // would never arrive.
 void CheckEffectSpeeds(const nlohmann::json& node, const std::string& path, Problems& problems) {
@@ -727,6 +762,8 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckFrameworkTables(configs, index, problems);
     CheckCodeNames(configs, names, problems);
     CheckTowerConfigs(configs, index, problems);
+    CheckHeroConfigs(configs, problems);
+    CheckHeroBattleContent(configs, index, problems);
     const std::string* mapBytes = index.Find(PBData::kBuiltInMapDataPath);
     if (!mapBytes)
         CheckMonsterConfigs(configs, nullptr, index, problems);

@@ -92,6 +92,12 @@ void CheckMonsterConfigs(const GameLib::Data::Configs& configs, const GameLib::D
 // kinds).
 void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex& index, Problems& problems);
 
+// The hero rows: Id equal to the key, at least one star, a price of 0 or more for every star up
+// to MaxStar (UpgradeStarNeedNum holds at least MaxStar entries), a revival wait of 0 or more,
+// multipliers of 0 or more, and a template path (".json" under the prefab folder, lower case);
+// what the template holds is checked with the battle's hero content (HeroChecks.hpp).
+void CheckHeroConfigs(const GameLib::Data::Configs& configs, Problems& problems);
+
 // Every object template (".json" under "assets/gamelogic/res/prefab/") builds, and no component
 // of an effect template ("prefab/effect/") has a speed of 0 or less.
 void CheckTemplates(const ContentIndex& index, Problems& problems);

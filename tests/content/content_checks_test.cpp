@@ -300,6 +300,66 @@ const TableFault kTowerFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Towers, TowerFault, ::testing::ValuesIn(kTowerFaults),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// One hero row as the hero screen reads it; what its template holds is the battle's check.
+GameLib::Data::Configs OneHero() {
+    GameLib::Data::Configs configs;
+    GameLib::Data::HeroConfig hero;
+    hero.set_Id(2);
+    hero.set_MaxStar(3);
+    hero.UpgradeStarNeedNum() = {0, 10, 20};
+    hero.set_BaseMultiple(1.5f);
+    hero.set_UpgradeStarMultiple(0.5f);
+    hero.set_ReliveCD(20);
+    hero.set_TemplatePath("assets/gamelogic/res/prefab/hero/2.json");
+    configs.HeroConfigs().Set(2, hero);
+    return configs;
+}
+
+TEST(ContentChecks, AHeroRowWithAPriceForEveryStarHasNoProblem) {
+    Problems problems;
+    CheckHeroConfigs(OneHero(), problems);
+    for (const std::string& problem : problems)
+        ADD_FAILURE() << problem;
+}
+
+struct HeroRowFault {
+    const char* name;
+    std::function<void(GameLib::Data::HeroConfig&)> change;
+    const char* expected;
+};
+
+[[maybe_unused]] void PrintTo(const HeroRowFault& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeroFault : public ::testing::TestWithParam<HeroRowFault> {};
+
+TEST_P(HeroFault, IsReported) {
+    GameLib::Data::Configs configs = OneHero();
+    GetParam().change(configs.HeroConfigs().at(2));
+    Problems problems;
+    CheckHeroConfigs(configs, problems);
+    EXPECT_TRUE(Mentions(problems, GetParam().expected));
+}
+
+const HeroRowFault kHeroFaults[] = {
+    {"IdUnlikeKey", [](auto& hero) { hero.set_Id(3); }, "its Id 3 differs from the map key"},
+    {"NoStars", [](auto& hero) { hero.set_MaxStar(0); }, "MaxStar must be 1 or more"},
+    // The screen would index past the list when the last star is bought.
+    {"FewerPricesThanStars", [](auto& hero) { hero.set_MaxStar(4); },
+     "UpgradeStarNeedNum lists 3 prices for 4 stars"},
+    {"NegativePrice", [](auto& hero) { hero.UpgradeStarNeedNum()[1] = -5; }, "prices of 0 or more"},
+    {"NegativeRevival", [](auto& hero) { hero.set_ReliveCD(-1); }, "ReliveCD must be 0 or more"},
+    {"NotANumber", [](auto& hero) { hero.set_UpgradeStarMultiple(std::numeric_limits<float>::quiet_NaN()); },
+     "must be numbers of 0 or more"},
+    {"UpperCaseTemplate",
+     [](auto& hero) { hero.set_TemplatePath("assets/gamelogic/res/prefab/hero/Metal.json"); },
+     "must be a lower-case .json path"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroFault, ::testing::ValuesIn(kHeroFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST(ContentChecks, AMapMayNotPlayAKindWhoseTemplateIsStillToCome) {
     ContentFixture fixture;
     AddMonster(fixture);

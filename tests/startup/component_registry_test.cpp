@@ -90,6 +90,8 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"UIView", "the base of the screens, which register themselves"},
     {"SceneSingleton", "the base of the scene's one-of-a-kind components"},
     {"GameEntity", "the base of the battle units; templates name a unit's kind"},
+    {"GoapAction", "the base of the planner's actions; templates name each action"},
+    {"HeroElementSpirit", "the base of the element spirits; templates name the spirit"},
     {"BaseEffect", "the base of the effects that count their life; templates name the kind"},
     {"ArcShell", "the base of the lobbed shells; templates name the kind"},
     {"UnitVisualEffect", "the base of the visuals that stay on a unit; templates name the kind"},

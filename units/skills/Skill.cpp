@@ -7,6 +7,7 @@
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/level/Level.hpp"
+#include "units/heroes/Hero.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/soldiers/Soldier.hpp"
 #include "units/towers/Tower.hpp"
@@ -114,6 +115,11 @@ std::vector<engine::Ref<GameEntity>> Skill::candidates(std::int32_t type, bool n
                 for (const engine::Ref<Enemy>& e : field->GetEnemies())
                     found.emplace_back(e);
             }
+            break;
+        case kTargetHero:
+            if (field != nullptr)
+                if (Hero* hero = field->getBattleHero())
+                    found.emplace_back(hero);
             break;
         default:
             break;

@@ -26,8 +26,6 @@ namespace GameLogic::Map::Unit {
 // Targets are weak handles: a unit destroyed meanwhile reads as none. Dead units still listed by
 // the level never take a target place, in the count or in an area, and an area strike searches
 // its targets again when it lands, so it hits who stands there then.
-//
-// The level keeps no hero yet: type 4 finds nothing until it does.
 class Skill {
 public:
     // The row comes from the config holder; an id without a row throws from it, and so does a

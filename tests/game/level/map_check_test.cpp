@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/data/GameGlobalData.hpp"
 #include "game/level/MapCheck.hpp"
 #include "tests/data/config/PBDataFixture.hpp"
 #include "tests/game/level/BattleMaps.hpp"
@@ -79,6 +80,24 @@ TEST_F(MapCheckTest, ARandomLaneAndAMapWithoutWavesArePlayable) {
     MapData noWaves = LevelTest::PlayableMap(1, 2001);
     noWaves.clear_Waves();
     EXPECT_EQ(MapCheck::unplayableReason(noWaves, *holder), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapCheckTest, ALaneZeroOfTwoPointsIsRefusedOnlyWhileAHeroIsInBattle) {
+    MapData map = LevelTest::PlayableMap(1, 2001);
+    map.Road()[0].Waypoints()[0].Points().resize(2);
+    GameLogic::Data::GameGlobalData::ToBattleHeroId = -1;
+    EXPECT_EQ(MapCheck::unplayableReason(map, *holder), std::nullopt);
+    GameLogic::Data::GameGlobalData::ToBattleHeroId = 1;
+    const std::optional<std::string> reason = MapCheck::unplayableReason(map, *holder);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_NE(reason->find("lane 0 of road 0 has 2 points"), std::string::npos) << *reason;
+    map.Road()[0].Waypoints()[0].Points().resize(3);
+    EXPECT_EQ(MapCheck::unplayableReason(map, *holder), std::nullopt);
+    GameLogic::Data::GameGlobalData::ToBattleHeroId = -1;
 }
 
 }  // namespace
