@@ -139,6 +139,32 @@ struct LanguageKey final {
     // The floating tip of a map that cannot be played.
     static constexpr std::string_view mapCannotPlay = "mapCannotPlay";
 
+    // The technology screen: the raise button (shared with the skill library), the tips at the
+    // top level and without enough stars.
+    static constexpr std::string_view towerUI_label2 = "towerUI_label2";
+    static constexpr std::string_view technologyUI_lable1 = "technologyUI_lable1";
+    static constexpr std::string_view technologyUI_lable2 = "technologyUI_lable2";
+    // The ad offer (lable5 and lable6 are formats: {0} the gold or the diamonds); the tip when no
+    // ad is ready to show.
+    static constexpr std::string_view adsui_lable1 = "adsui_lable1";
+    static constexpr std::string_view adsui_lable2 = "adsui_lable2";
+    static constexpr std::string_view adsui_lable3 = "adsui_lable3";
+    static constexpr std::string_view adsui_lable4 = "adsui_lable4";
+    static constexpr std::string_view adsui_lable5 = "adsui_lable5";
+    static constexpr std::string_view adsui_lable6 = "adsui_lable6";
+    static constexpr std::string_view adsNotReady = "adsNotReady";
+    // The shop: the goods' buy button.
+    static constexpr std::string_view shopUI_BuyBtnText = "shopUI_BuyBtnText";
+    // The skill library's tips at the top level and without enough gold; the skill choice.
+    static constexpr std::string_view skillUI_lable1 = "skillUI_lable1";
+    static constexpr std::string_view skillUI_lable2 = "skillUI_lable2";
+    static constexpr std::string_view chooseSkillUI_label1 = "chooseSkillUI_label1";
+    static constexpr std::string_view chooseSkillUI_label2 = "chooseSkillUI_label2";
+    // The skill library's title and the captions of its cooldown and target count (the other
+    // meta screens take their titles from the main menu's buttons).
+    static constexpr std::string_view skillUI_title = "skillUI_title";
+    static constexpr std::string_view skillUI_cd = "skillUI_cd";
+    static constexpr std::string_view skillUI_targets = "skillUI_targets";
     // The hero screen: its buttons, its captions, and its tips (all stars bought, diamonds
     // short, another hero already in battle). heroBattleBtnText1 is the caption of the hero in
     // battle (send it to rest), heroBattleBtnText2 that of any other (send it to battle). The
@@ -271,6 +297,24 @@ struct LanguageKey final {
         mapEditorUI_groundColor,
         mapEditorUI_roadColor,
         mapEditorUI_pickColor,
+        towerUI_label2,
+        technologyUI_lable1,
+        technologyUI_lable2,
+        adsui_lable1,
+        adsui_lable2,
+        adsui_lable3,
+        adsui_lable4,
+        adsui_lable5,
+        adsui_lable6,
+        adsNotReady,
+        shopUI_BuyBtnText,
+        skillUI_lable1,
+        skillUI_lable2,
+        chooseSkillUI_label1,
+        chooseSkillUI_label2,
+        skillUI_title,
+        skillUI_cd,
+        skillUI_targets,
     };
 
     // Names and descriptions of monsters, towers, skills, technologies and heroes, and the

@@ -29,11 +29,13 @@ void Show(const engine::Ref<engine::Text>& label, std::string text) {
 
 void MainUI::Awake() {
     UIView::Awake();
-    // Only the buttons whose screens exist are attached; the others are attached when their
-    // screens come: addDiamondBtn and shopBtn to openShopUIFun, skillBtn to openSkillUIFun,
-    // towerBtn to openTowerUIFun, enemyBtn to openMonsterUIFun.
+    attach(addDiamondBtn, &MainUI::openShopUIFun);
     attach(setBtn, &MainUI::openSetUIFun);
     attach(heroBtn, &MainUI::openHeroUIFun);
+    attach(skillBtn, &MainUI::openSkillUIFun);
+    attach(towerBtn, &MainUI::openTowerUIFun);
+    attach(enemyBtn, &MainUI::openMonsterUIFun);
+    attach(shopBtn, &MainUI::openShopUIFun);
     attach(wuxingBtn, &MainUI::openWuXingUIFun);
     EventCenter::addListener(GameLogicEventConst::diamond_change, *this, &MainUI::diamondChangeFun);
     EventCenter::addListener(GameLogicEventConst::technology_change, *this, &MainUI::techonlogyFun);

@@ -2,7 +2,6 @@
 
 #include "engine/assets/ComponentRegistry.hpp"
 #include "screens/MainUI.hpp"
-#include "screens/MessageBoxUI.hpp"
 #include "screens/PromptUI.hpp"
 #include "screens/SetMenuUI.hpp"
 #include "screens/SetUI.hpp"
@@ -29,6 +28,13 @@
 #include "screens/battle/WaveStartBtn.hpp"
 #include "screens/battle/YinYangItem.hpp"
 #include "screens/battle/YinYangWuXingUI.hpp"
+#include "screens/catalogue/CatalogueTowerItem.hpp"
+#include "screens/catalogue/MonsterItem.hpp"
+#include "screens/catalogue/MonsterUI.hpp"
+#include "screens/catalogue/TowerInfoUI.hpp"
+#include "screens/catalogue/TowerUI.hpp"
+#include "screens/dialogs/AdsUI.hpp"
+#include "screens/dialogs/MessageBoxUI.hpp"
 #include "screens/editor/ChooseMonsterUI.hpp"
 #include "screens/editor/ColorPickUI.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
@@ -52,6 +58,13 @@
 #include "screens/hero/HeroItem.hpp"
 #include "screens/hero/HeroUI.hpp"
 #include "screens/hero/StarItem.hpp"
+#include "screens/shop/ShopPageItem.hpp"
+#include "screens/shop/ShopUI.hpp"
+#include "screens/skill/ChooseSkillUI.hpp"
+#include "screens/skill/SkillIcon.hpp"
+#include "screens/skill/SkillUI.hpp"
+#include "screens/technology/TechnologyItem.hpp"
+#include "screens/technology/TechnologyUI.hpp"
 #include "screens/wuxing/WuXingUI.hpp"
 
 void RegisterScreenComponents() {
@@ -108,13 +121,29 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadComponent>("RoadComponent");
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::RoadNode>("RoadNode");
     engine::ComponentRegistry::Register<GameLogic::UI::MapEditorUI::MapPlane>("MapPlane");
-    engine::ComponentRegistry::Register<MessageBoxUI>("MessageBoxUI");
     // The battle's action bars.
     engine::ComponentRegistry::Register<ActiveSkillsUI>("ActiveSkillsUI");
     engine::ComponentRegistry::Register<ActiveSkillItem>("ActiveSkillItem");
     engine::ComponentRegistry::Register<LeftBtnUI>("LeftBtnUI");
     engine::ComponentRegistry::Register<ItemInfoUI>("ItemInfoUI");
     engine::ComponentRegistry::Register<ItemInfoBtn>("ItemInfoBtn");
+    // The main menu's meta screens: technologies, the catalogues, the shop, the skill lists and
+    // the two dialogs.
+    engine::ComponentRegistry::Register<TechnologyUI>("TechnologyUI");
+    engine::ComponentRegistry::Register<TechnologyItem>("TechnologyItem");
+    engine::ComponentRegistry::Register<TowerUI>("TowerUI");
+    engine::ComponentRegistry::Register<TowerInfoUI>("TowerInfoUI");
+    engine::ComponentRegistry::Register<GameLogic::UI::towerUI::TowerListItem>("GameLogic.UI.towerUI.TowerListItem");
+    engine::ComponentRegistry::Register<MonsterUI>("MonsterUI");
+    engine::ComponentRegistry::Register<MonsterItem>("MonsterItem");
+    engine::ComponentRegistry::Register<MessageBoxUI>("MessageBoxUI");
+    engine::ComponentRegistry::Register<AdsUI>("AdsUI");
+    engine::ComponentRegistry::Register<ShopUI>("ShopUI");
+    engine::ComponentRegistry::Register<ShopPageItem>("ShopPageItem");
+    engine::ComponentRegistry::Register<SkillUI>("SkillUI");
+    engine::ComponentRegistry::Register<SkillIcon>("SkillIcon");
+    engine::ComponentRegistry::Register<ChooseSkillUI>("ChooseSkillUI");
+    engine::ComponentRegistry::Register<ChooseSkillIcon>("ChooseSkillIcon");
     RegisterEditorPanelComponents();
 }
 

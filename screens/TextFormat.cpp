@@ -2,7 +2,10 @@
 
 #include <cstddef>
 
-std::string TextFormat::Format(std::string_view format, std::initializer_list<std::string_view> args) {
+namespace {
+
+template <class Args>
+std::string FormatWith(std::string_view format, const Args& args) {
     std::string out;
     out.reserve(format.size());
     std::size_t i = 0;
@@ -27,7 +30,7 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<st
             }
             if (end > i + 1 && end < format.size() && format[end] == '}' && !tooLarge &&
                 index < args.size()) {
-                out += *(args.begin() + index);
+                out += std::string_view(*(args.begin() + index));
                 i = end + 1;
                 continue;
             }
@@ -36,4 +39,14 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<st
         ++i;
     }
     return out;
+}
+
+}  // namespace
+
+std::string TextFormat::Format(std::string_view format, std::initializer_list<std::string_view> args) {
+    return FormatWith(format, args);
+}
+
+std::string TextFormat::Format(std::string_view format, std::span<const std::string> args) {
+    return FormatWith(format, args);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,4 +14,5 @@ public:
     TextFormat() = delete;
 
     static std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
+    static std::string Format(std::string_view format, std::span<const std::string> args);
 };

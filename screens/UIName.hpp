@@ -33,7 +33,9 @@ struct UIName final {
 
     // The keys the code opens; the content validator checks that each has its row and that the
     // row's template builds.
-    static constexpr std::array<std::string_view, 9> kChecked{
-        battlemainui, gameoverui, heroui, mainui, mapeditorui, promptui, setmenuui, setui, wuxingui,
+    static constexpr std::array<std::string_view, 17> kChecked{
+        battlemainui, gameoverui, heroui,  mainui,   mapeditorui, promptui, setmenuui,
+        setui,        wuxingui,   technologyui, towerui, monsterui, messagebox, adsui,
+        shopui,       skillui,    chooseskillui,
     };
 };

@@ -52,6 +52,9 @@ struct SoundName final {
     // The monsters' guns: the strider laser gun's shot and the strider tank's cannon.
     static constexpr std::string_view qiangsheng = "qiangsheng";
     static constexpr std::string_view tankepao = "tankepao";
+    // The meta screens: a technology or a skill raised, goods bought in the shop.
+    static constexpr std::string_view upgrade = "upgrade";
+    static constexpr std::string_view buy = "buy";
 
     // Every key the code plays, the screens' open and close sounds of the framework included;
     // the content validator checks that each has its row.
@@ -86,6 +89,8 @@ struct SoundName final {
         wuxingLink,
         qiangsheng,
         tankepao,
+        upgrade,
+        buy,
     };
 };
 

@@ -11,7 +11,7 @@
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "screens/LanguageKey.hpp"
-#include "screens/MessageBoxUI.hpp"
+#include "screens/dialogs/MessageBoxUI.hpp"
 #include "screens/UIName.hpp"
 
 using GameLogic::Control::GameControl;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "screens/TextFormat.hpp"
 
@@ -39,3 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"当前时辰五行属{0}，阳 {1}%", "当前时辰五行属A，阳 B%"}));
 
 }  // namespace
+
+TEST(TextFormatValues, AListOfValuesFillsItsPlacesAndLeavesTheRestAsWritten) {
+    const std::vector<std::string> values{"10", "4"};
+    struct Case {
+        const char* format;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"{0}% and {1}", "10% and 4"}, Case{"{2} stays", "{2} stays"},
+                          Case{"a stray { brace", "a stray { brace"}, Case{"}{0}{", "}10{"}}) {
+        EXPECT_EQ(TextFormat::Format(c.format, std::span<const std::string>(values)), c.expected) << c.format;
+    }
+}

@@ -99,6 +99,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"AudioSource", "the sound manager makes its voices in code"},
     {"QuadRenderer", "made and driven by code; no template names it"},
     {"Loom", "the main-thread queue's object, made by code"},
+    {"SkillListEntry", "the base of the two skill lists' entries; templates name the entry"},
     {"ThreadManager", "the thread manager's object, made by code"},
     {"TaskManager", "the task runner's object, made by code"},
     {"PluginManager", "the plug-in holder's object, made by code"},

@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 using GameRun = wx_test::ProcessRun;
 using wx_test::Quote;
 
+// Frames enough for a first run: it copies the build's bundles into the data folder one a frame
+// before the content is ready, so the budget grows with the content.
+constexpr int kFirstRunFrames = 600;
+
 GameRun RunGame(const fs::path& assets, const fs::path& data, int frames) {
     return wx_test::RunProcess(Quote(WX_GAME_EXECUTABLE) + " --headless --verbose --frames " +
                                std::to_string(frames) + " --assets-dir " + Quote(assets.string()) +
@@ -59,8 +63,7 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& li
 TEST(StartupChain, BootsFromTheBuildsAssetsThroughEveryStepInOrder) {
     const wx_test::TempDir dataDir{"wx-startup-boot-data"};
     const fs::path data = dataDir.path();
-    // Long enough for the content update to bring every bundle over, a couple of frames each.
-    const GameRun run = RunGame(WX_ASSETS_DIR, data, 400);
+    const GameRun run = RunGame(WX_ASSETS_DIR, data, kFirstRunFrames);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run.output, {
                                   "Android",
@@ -87,7 +90,7 @@ TEST(StartupChain, ASaveWrittenByOneRunIsPrintableAndRestoredByTheNext) {
     const fs::path data = dataDir.path();
     const std::string freshProgress = "当前存档的版本号和当前游戏不符";
 
-    const GameRun first = RunGame(WX_ASSETS_DIR, data, 300);
+    const GameRun first = RunGame(WX_ASSETS_DIR, data, kFirstRunFrames);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find(freshProgress), std::string::npos) << "a first run makes a fresh progress";
 
@@ -161,7 +164,7 @@ TEST(StartupChain, ABrokenStepEndsTheRunNonZeroNamingTheStepAndSavesNothing) {
         const fs::path assets = AssetsWithConfig(assetsDir.path(), c.edit);
         const wx_test::TempDir dataDir{"wx-startup-broken-data"};
         const fs::path data = dataDir.path();
-        const GameRun run = RunGame(assets, data, 400);
+        const GameRun run = RunGame(assets, data, kFirstRunFrames);
         EXPECT_NE(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("The game could not start"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.failedStep), std::string::npos) << run.output;

@@ -3,17 +3,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "framework/events/EventListener.hpp"
 #include "framework/view/UIView.hpp"
+#include "screens/ScreenWidgets.hpp"
 
-// The confirmation dialog "messagebox": a title, a message already in the current language, an
-// OK and a close button. Each button runs its callback, when one was given, and closes the
-// dialog; the opener learns the outcome only through them.
+// The confirmation dialog, screen "messagebox": a title, the caller's message, OK and close.
+// The opener fills it with setText right after opening it and learns the outcome only through
+// the two callbacks; either button closes the dialog after its callback.
 class MessageBoxUI final : public GameLib::View::UIView {
 public:
     MessageBoxUI() = default;
@@ -23,6 +23,9 @@ public:
     engine::Ref<engine::Text> okBtnText;
     engine::Ref<engine::Button> okBtn;
     engine::Ref<engine::Button> closeBtn;
+    std::function<void()> _closeCallback;
+    std::function<void()> _okCallback;
+    // Already in the current language: a language change does not translate it again.
     std::string showMsg;
 
     std::string Name() const override { return "MessageBoxUI"; }
@@ -30,7 +33,6 @@ public:
     void setText(std::string msg, std::function<void()> okCall, std::function<void()> closeCall);
     void okFun();
     void closeFun();
-    // The title and the button follow the language; the message stays as it was given.
     void langChangeFun(std::string_view eventName, const GameLib::Event::EventData& data) override;
 
     template <class Fields>
@@ -50,8 +52,5 @@ protected:
 private:
     void refresh();
 
-    std::function<void()> _closeCallback;
-    std::function<void()> _okCallback;
-    int okListener_ = -1;
-    int closeListener_ = -1;
+    ScreenWidgets::ButtonHandlers handlers_;
 };
