@@ -144,6 +144,9 @@ std::optional<GameLib::Data::MapDatas> PBData::readMapFile(const std::string& pa
 
 void PBData::loadMapDatas() {
     std::filesystem::create_directories(persistentDataPath() + "/tmp");
+    // The editor rewrites the map file atomically; a game killed in the middle leaves the
+    // temporary file beside it.
+    engine::AtomicFile::RemoveLeftovers(mapFilePath());
     std::optional<GameLib::Data::MapDatas> fromFile = readMapFile(mapFilePath());
     // Read also beside the player's file, to tell the player's own maps from the shipped ones.
     GameLib::Data::MapDatas builtIn;

@@ -58,16 +58,6 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
-// Whether `name` is one of the temporary files AtomicFile::Write makes beside `fileName`: its
-// prefix and the six letters or digits that mkstemp puts in place of "XXXXXX".
-bool IsTemporaryFileOf(const std::string& name, const std::string& fileName) {
-    const std::string prefix = engine::AtomicFile::TemporaryPrefix(fileName);
-    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix))
-        return false;
-    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
 }  // namespace
 
 StorageData::StorageData(std::string name, std::string fileName)
@@ -91,7 +81,9 @@ void StorageData::init() {
     _path = folder + "/" + _fileName;
     engine::Log::Debug(_path);
     std::filesystem::create_directories(folder);
-    RemoveTemporaryFiles(folder);
+    // A save is written to a temporary file that is renamed over the save; a process killed in
+    // between leaves the temporary file, which nothing else would ever remove.
+    engine::AtomicFile::RemoveLeftovers(_path);
     if (!std::filesystem::exists(_path))
         return;
     const std::vector<std::uint8_t> bytes = ReadWholeFile(_path);
@@ -107,29 +99,6 @@ void StorageData::init() {
             engine::Log::Warning(fmt::format("the save '{}' does not decode ({}); kept as '{}'", _path,
                                              error.what(), engine::AtomicFile::BadPath(_path)));
     }
-}
-
-// A save is written to a temporary file that is renamed over the save; a process killed in
-// between leaves the temporary file, which nothing else would ever remove.
-void StorageData::RemoveTemporaryFiles(const std::string& folder) const {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        std::error_code statusError;
-        if (!IsTemporaryFileOf(name, _fileName) || !entry->is_regular_file(statusError) ||
-            entry->is_symlink(statusError))
-            continue;
-        std::error_code removeError;
-        if (std::filesystem::remove(entry->path(), removeError))
-            engine::Log::Debug(fmt::format("removed '{}', left by a save that was interrupted", name));
-        else if (removeError)
-            engine::Log::Warning(
-                fmt::format("cannot remove '{}' of an interrupted save: {}", name, removeError.message()));
-    }
-    if (error)
-        engine::Log::Warning(fmt::format(
-            "cannot look for the temporary files of interrupted saves in '{}': {}", folder, error.message()));
 }
 
 std::string StorageData::keepCopy(const std::string& suffix) {

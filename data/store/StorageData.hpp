@@ -48,7 +48,6 @@ public:
 
 private:
     std::string FolderPath() const;
-    void RemoveTemporaryFiles(const std::string& folder) const;
 
     std::string _name;
     std::string _fileName;

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -132,6 +134,36 @@ std::error_code AtomicFile::MoveAsideAsBad(const std::string& path) {
 
 std::string AtomicFile::TemporaryPrefix(const std::string& path) {
     return path + ".tmp-";
+}
+
+int AtomicFile::RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = TemporaryPrefix(file.filename().string());
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        const bool named = name.size() == prefix.size() + 6 && name.starts_with(prefix) &&
+                           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        std::error_code statusError;
+        if (!named || !entry->is_regular_file(statusError) || entry->is_symlink(statusError))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry->path(), removeError)) {
+            ++removed;
+            Log::Debug(fmt::format("removed '{}', left by a write that was interrupted", name));
+        } else if (removeError) {
+            Log::Warning(fmt::format("cannot remove '{}', left by a write that was interrupted: {}", name,
+                                     removeError.message()));
+        }
+    }
+    if (error)
+        Log::Warning(fmt::format("cannot look for the temporary files of interrupted writes in '{}': {}",
+                                 folder.string(), error.message()));
+    return removed;
 }
 
 }  // namespace engine

@@ -33,6 +33,11 @@ public:
     // The prefix of the temporary files Write makes beside `path` ("NAME.tmp-"); one is left
     // behind only when the process dies in the middle of a write.
     static std::string TemporaryPrefix(const std::string& path);
+
+    // Removes the temporary files that writes of `path` left behind when their process died
+    // (regular files named by TemporaryPrefix and the six letters or digits mkstemp adds;
+    // nothing else). Returns how many went; a folder that cannot be read removes nothing.
+    static int RemoveLeftovers(const std::string& path);
 };
 
 }  // namespace engine

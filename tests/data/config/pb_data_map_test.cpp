@@ -83,6 +83,24 @@ TEST_F(PBDataFixture, CorruptMapFileReplacesAnEarlierBadCopy) {
     EXPECT_EQ(wx_test::ReadFile(MapFile() + ".bad"), std::string("\xFF", 1));
 }
 
+TEST_F(PBDataFixture, TheTemporaryFilesOfInterruptedMapWritesGoAndNothingElse) {
+    wx_test::WriteFile(MapFile(), Bytes(Maps({7})));
+    const std::string leftover = MapFile() + ".tmp-a1B2c3";
+    wx_test::WriteFile(leftover, "half a table");
+    // Neither of these is a map file's leftover: the save's own, and a name of the wrong shape.
+    const std::string saveLeftover = data / "tmp/tmp.trn.tmp-a1B2c3";
+    const std::string lookalike = MapFile() + ".tmp-a1B2c3d";
+    wx_test::WriteFile(saveLeftover, "x");
+    wx_test::WriteFile(lookalike, "x");
+
+    Register();
+
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(saveLeftover));
+    EXPECT_TRUE(std::filesystem::exists(lookalike));
+    EXPECT_EQ(MapIds(*holder), (std::vector<int>{7}));
+}
+
 TEST_F(PBDataFixture, MapFileFolderIsCreatedWhenMissing) {
     std::filesystem::remove_all(data / "tmp");
 
