@@ -94,6 +94,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"HeroElementSpirit", "the base of the element spirits; templates name the spirit"},
     {"BaseEffect", "the base of the effects that count their life; templates name the kind"},
     {"ArcShell", "the base of the lobbed shells; templates name the kind"},
+    {"ReachingLine", "the base of the lines that run out to a unit; templates name the kind"},
     {"UnitVisualEffect", "the base of the visuals that stay on a unit; templates name the kind"},
     {"FlyingCoin", "the base of the coin and the debris; templates name the kind"},
     {"AudioSource", "the sound manager makes its voices in code"},

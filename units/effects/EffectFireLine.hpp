@@ -1,62 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "engine/assets/ComponentRegistry.hpp"
-#include "engine/core/Behaviour.hpp"
-#include "engine/core/Ref.hpp"
-#include "engine/math/Vector3.hpp"
-#include "engine/render/LineRenderer.hpp"
-#include "units/effects/IEffect.hpp"
+#include "units/effects/ReachingLine.hpp"
 
 namespace GameLogic::Map::Unit {
 
-class GameEntity;
-
-// A flame line from the muzzle to the target: its head runs out to the target one unit a step,
-// then its tail follows, and the damage lands when its life of trunc(launch distance / speed)
-// steps is over. The object stays at the muzzle. The line goes out, with no damage, as soon as
-// its target is gone.
-class EffectFireLine final : public engine::Behaviour, public IEffect {
+// A flame line from the muzzle to the target; the damage lands when the line's life is over,
+// none when the target is gone first.
+class EffectFireLine final : public ReachingLine {
 public:
-    // How far head and tail move per step.
-    static constexpr float kStepLength = 1.0f;
-
-    engine::Ref<GameEntity> enemy;
-    engine::Ref<GameEntity> self;
-    std::string path;
     double damage = 0.0;
     std::int32_t damageType = 0;
-    float speed = 0.5f;
-    // Steps until the damage, from the launch distance; at least one.
-    std::int32_t lifeFrameTime = 0;
-    engine::Ref<engine::LineRenderer> lr;
-
-    const engine::Vector3& tail() const { return startPos; }
-    const engine::Vector3& head() const { return endPos; }
-
-    void Play() override;
-    void Release() override;
-    void OnFrameUpdate() override;
-    bool GetIsOver() const override;
 
     template <class Fields>
     static void DeclareFields(Fields& fields) {
-        fields.Add("speed", &EffectFireLine::speed).Add("lr", &EffectFireLine::lr);
+        DeclareLineFields<EffectFireLine>(fields);
     }
 
 protected:
-    void OnDestroy() override { isDispose = true; }
-
-private:
-    void Draw();
-
-    std::int32_t currentFrame = 0;
-    bool isRun = false;
-    bool isDispose = false;
-    engine::Vector3 startPos;
-    engine::Vector3 endPos;
+    void Reached(GameEntity& target) override;
 };
 
 }  // namespace GameLogic::Map::Unit

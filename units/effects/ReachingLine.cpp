@@ -1,24 +1,24 @@
-#include "units/items/EffectShaLuJianLine.hpp"
+#include "units/effects/ReachingLine.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Transform.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Transform.hpp"
 #include "units/base/GameEntity.hpp"
 #include "units/effects/HomingFlight.hpp"
 #include "units/effects/ReturnToPool.hpp"
 
 namespace GameLogic::Map::Unit {
 
-void EffectShaLuJianLine::Play() {
+void ReachingLine::Play() {
     currentFrame = 0;
     isRun = true;
     isDispose = false;
     startPos = endPos = transform().position();
-    const GameEntity* tower = enemy.Get();
-    const float length = IsGone(tower) ? 0.0f : (tower->transform().position() - startPos).magnitude();
+    const GameEntity* target = enemy.Get();
+    const float length = IsGone(target) ? 0.0f : (target->transform().position() - startPos).magnitude();
     const float frames = speed > 0.0f ? std::trunc(length / speed) : 0.0f;
     lifeFrameTime = frames >= static_cast<float>(std::numeric_limits<std::int32_t>::max())
                         ? std::numeric_limits<std::int32_t>::max()
@@ -26,36 +26,40 @@ void EffectShaLuJianLine::Play() {
     Draw();
 }
 
-bool EffectShaLuJianLine::GetIsOver() const {
+bool ReachingLine::GetIsOver() const {
     return !isRun || IsGone(enemy.Get());
 }
 
-void EffectShaLuJianLine::OnFrameUpdate() {
+void ReachingLine::OnFrameUpdate() {
     if (GetIsOver())
         return;
+    GameEntity& target = *enemy.Get();
     const engine::Vector3 from = transform().position();
-    const engine::Vector3 aim = enemy->transform().position();
+    const engine::Vector3 aim = target.transform().position();
     const engine::Vector3 direction = (aim - from).normalized();
     if ((aim - endPos).magnitude() > 2.0f * speed) {
         endPos = endPos + direction * kStepLength;
     } else {
         endPos = aim;
+        // The tail never passes the head.
         const float left = (aim - startPos).magnitude();
         startPos = left <= kStepLength ? aim : startPos + direction * kStepLength;
     }
     Draw();
-    if (++currentFrame >= lifeFrameTime)
+    if (++currentFrame >= lifeFrameTime) {
         isRun = false;
+        Reached(target);
+    }
 }
 
-void EffectShaLuJianLine::Draw() {
+void ReachingLine::Draw() {
     if (engine::LineRenderer* line = lr.Get()) {
         line->SetUseWorldSpace(true);
         line->SetPositions({startPos, endPos});
     }
 }
 
-void EffectShaLuJianLine::Release() {
+void ReachingLine::Release() {
     if (!ReturnToPool(gameObject(), path, isDispose, isRun))
         return;
     enemy.Reset();
