@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.hpp"
+#include "engine/core/Ref.hpp"
 #include "framework/assets/AssetBundleLoader.hpp"
 #include "framework/widgets/TextureAtals.hpp"
 #include "game/data/GameConst.hpp"
@@ -108,6 +109,10 @@ TEST_F(BattleItems, TheBrushWritesOneOfThreeCharactersAndStrikesWhenItIsComplete
         SCOPED_TRACE(c.playType);
         Enemy& grunt = MonsterAt(kGrunt, {0, 0, 20});
         Enemy& ogre = MonsterAt(kOgre, {1, 0, 20}, false);
+        // A monster the brush kills is gone from the level, and its object with it, before the
+        // case ends.
+        const engine::Ref<Enemy> gruntRef = &grunt;
+        const engine::Ref<Enemy> ogreRef = &ogre;
         const float ogreSpeed = ogre.speed();
         ogre.buffs.AddBuff(Unit::MakeItemBuff<Unit::XuanHuangTaBuff>(ogre));
         SeedBrush(c.playType);
@@ -140,13 +145,16 @@ TEST_F(BattleItems, TheBrushWritesOneOfThreeCharactersAndStrikesWhenItIsComplete
         Step();
         EXPECT_EQ(GameLib::GameEntity::EffectPool::LentCount(Unit::EffectPath::dadaobiEffect), 0u);
         if (c.playType == 2) {
+            // A lane long enough that the ogre is still walking it when its silence ends.
+            const engine::Vector3 at = ogre.transform().position();
+            ogre.setPath({{at.x, at.z}, {at.x, at.z + 1000.0f}});
             Step(kMinute);
+            ASSERT_NE(ogreRef.Get(), nullptr);
             EXPECT_FALSE(ogre.buffs.silence) << "the silence ends with its buff";
         }
-        if (!grunt.isDead)
-            grunt.DestroySelf();
-        if (!ogre.isDead)
-            ogre.DestroySelf();
+        for (Enemy* monster : {gruntRef.Get(), ogreRef.Get()})
+            if (monster != nullptr && !monster->isDead)
+                monster->DestroySelf();
         Step();
     }
 }
