@@ -94,6 +94,20 @@ std::size_t EffectPool::LentCount(std::string_view key) {
     return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), Usable));
 }
 
+std::size_t EffectPool::PooledTotal() {
+    std::size_t total = 0;
+    for (const auto& [key, stack] : SceneObjects())
+        total += static_cast<std::size_t>(std::count_if(stack.begin(), stack.end(), Usable));
+    return total;
+}
+
+std::size_t EffectPool::LentTotal() {
+    std::size_t total = 0;
+    for (const auto& [key, lent] : LentObjects())
+        total += static_cast<std::size_t>(std::count_if(lent.begin(), lent.end(), Usable));
+    return total;
+}
+
 }  // namespace GameLib::GameEntity
 
 namespace {

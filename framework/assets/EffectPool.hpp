@@ -34,6 +34,9 @@ public:
     // Live objects handed out under `key` and not given back: what a finished battle must
     // bring to 0 (a leak check on the pool). Objects destroyed while lent do not count.
     static std::size_t LentCount(std::string_view key);
+    // The same two counts summed over every key: what a long run watches for growth.
+    static std::size_t PooledTotal();
+    static std::size_t LentTotal();
 };
 
 }  // namespace GameLib::GameEntity

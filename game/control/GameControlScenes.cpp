@@ -9,6 +9,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/core/World.hpp"
 #include "engine/render/Camera.hpp"
+#include "framework/assets/EffectPool.hpp"
 #include "framework/view/UIManager.hpp"
 #include "game/camera/CameraControl.hpp"
 #include "game/control/GameControl.hpp"
@@ -133,6 +134,11 @@ void GameControl::unloadMap(Level* level) {
     // The engine destroys at the end of the frame; the units and pooled effects of the old
     // battle must be gone before the next one is built, so the level is disposed now.
     level->Dispose();
+    // Every effect of a battle is back in the pool once it is left; a long run reads this line
+    // to see the pool stay bounded.
+    engine::Log::Debug(fmt::format("battle left: the effect pool holds {} objects, {} still lent",
+                                   GameLib::GameEntity::EffectPool::PooledTotal(),
+                                   GameLib::GameEntity::EffectPool::LentTotal()));
     if (currentLevel_.Get() == level)
         currentLevel_ = nullptr;
     engine::Destroy(level->gameObject());

@@ -80,6 +80,21 @@ TEST_F(EffectPoolTest, TheLentCountFollowsTakesAndReleasesAndForgetsDestroyedObj
     EXPECT_EQ(EffectPool::LentCount(kBoom), 0u);
 }
 
+TEST_F(EffectPoolTest, TheTotalsSumEveryKeyAndCountOnlyLiveObjects) {
+    engine::GameObject& bolt = EffectPool::getEffect(kBolt);
+    engine::GameObject& boom = EffectPool::getEffect(kBoom);
+    EffectPool::getEffect(kBolt);
+    EXPECT_EQ(EffectPool::LentTotal(), 3u);
+    EXPECT_EQ(EffectPool::PooledTotal(), 0u);
+    EffectPool::release(kBolt, bolt);
+    EffectPool::release(kBoom, boom);
+    EXPECT_EQ(EffectPool::LentTotal(), 1u);
+    EXPECT_EQ(EffectPool::PooledTotal(), 2u);
+    world.Destroy(boom);
+    world.FlushDestroyed();
+    EXPECT_EQ(EffectPool::PooledTotal(), 1u);
+}
+
 TEST_F(EffectPoolTest, ANewObjectComesAsItsTemplateIs) {
     EXPECT_FALSE(EffectPool::getEffect(kBoom).activeSelf());
 }
