@@ -711,6 +711,14 @@ void CheckHeroConfigs(const Configs& configs, Problems& problems) {
     }
 }
 
+void CheckShopConfigs(const Configs& configs, Problems& problems) {
+    for (const auto& [key, row] : configs.ShopInfoConfigs())
+        if (row.Price() <= 0)
+            problems.push_back("ShopInfoConfigs[" + std::to_string(key) + "]: its Price " +
+                               std::to_string(row.Price()) +
+                               " must be more than 0; goods priced 0 or less are given away");
+}
+
 void CheckActiveSkillConfigs(const Configs& configs, const CodeNames& names, Problems& problems) {
     for (const std::int32_t id : names.activeSkillIds) {
         const std::string where = "SkillConfigs[" + std::to_string(id) + "]";
@@ -856,6 +864,7 @@ Problems ValidateAssets(const std::filesystem::path& assetsDir, const CodeNames&
     CheckCodeNames(configs, names, problems);
     CheckTowerConfigs(configs, index, problems);
     CheckHeroConfigs(configs, problems);
+    CheckShopConfigs(configs, problems);
     CheckActiveSkillConfigs(configs, names, problems);
     CheckHeroBattleContent(configs, index, problems);
     CheckMonsterConfigs(configs, index, problems);

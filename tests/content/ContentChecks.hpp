@@ -100,6 +100,11 @@ void CheckTowerConfigs(const GameLib::Data::Configs& configs, const ContentIndex
 // what the template holds is checked with the battle's hero content (HeroChecks.hpp).
 void CheckHeroConfigs(const GameLib::Data::Configs& configs, Problems& problems);
 
+// The shop's goods rows (ShopInfoConfigs): a Price above 0, since a row priced 0 or less gives
+// its item away (or pays the buyer). The free-diamond offer is a PayInfoConfigs row, priced 0 on
+// purpose, and is not goods.
+void CheckShopConfigs(const GameLib::Data::Configs& configs, Problems& problems);
+
 // Every active skill the code names has its skill row, with an area above 0 around the cast
 // point, a cooldown of 0 or more, MaxLv 1 or more, MinAttack from 0 to MaxAttack and a target
 // count of 0 or more.

@@ -4,9 +4,7 @@
 
 #include <array>
 #include <atomic>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "tools/pack/Packer.hpp"
 
@@ -24,17 +22,6 @@ std::string Bytes(const GameLib::Wire::IMessage& message) {
 }
 
 }  // namespace
-
-void WriteText(const fs::path& path, std::string_view text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 GameLib::Data::LanguageConfig FullTextRow(const std::string& key) {
     GameLib::Data::LanguageConfig row;

@@ -7,12 +7,13 @@
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "tests/content/ContentChecks.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace ContentCheck {
 
-void WriteText(const std::filesystem::path& path, std::string_view text);
-std::string ReadText(const std::filesystem::path& path);
+using wx_test::ReadText;
+using wx_test::WriteText;
 
 // A small, valid content tree that a test changes before packing it: a config bundle, a
 // sound bundle and a screen bundle that needs the sounds. Names() are the names its "code"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include <array>
@@ -94,9 +95,19 @@ const TableFault kTableFaults[] = {
          goods.set_Id(3);
          goods.set_NameKey("hello");
          goods.set_DescKey("goods3desc");
+         goods.set_Price(10);
          f.configs.ShopInfoConfigs().Set(3, goods);
      },
      "ShopInfoConfigs row 3: its DescKey 'goods3desc'"},
+    {"ShopGoodsGivenAway",
+     [](ContentFixture& f) {
+         GameLib::Data::ShopInfoConfig goods;
+         goods.set_Id(3);
+         goods.set_NameKey("hello");
+         goods.set_DescKey("hello");
+         f.configs.ShopInfoConfigs().Set(3, goods);
+     },
+     "ShopInfoConfigs[3]: its Price 0 must be more than 0"},
     {"TemplateThatDoesNotBuild",
      [](ContentFixture& f) {
          f.AddSource("ui/testui.json", R"({"name": "TestUI", "components": [{"type": "NoSuchComponent"}]})");
@@ -370,6 +381,39 @@ const HeroRowFault kHeroFaults[] = {
 
 INSTANTIATE_TEST_SUITE_P(Heroes, HeroFault, ::testing::ValuesIn(kHeroFaults),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The free-diamond offer beside the goods is priced 0 on purpose; only the goods must cost.
+TEST(ContentChecks, ShopGoodsMustCostMoreThanNothing) {
+    struct PriceCase {
+        std::int32_t price;
+        bool refused;
+    };
+    for (const PriceCase c :
+         {PriceCase{30, false}, PriceCase{1, false}, PriceCase{0, true}, PriceCase{-5, true}}) {
+        SCOPED_TRACE("price " + std::to_string(c.price));
+        Configs configs;
+        GameLib::Data::ShopInfoConfig goods;
+        goods.set_Id(1004);
+        goods.set_ItemId(1004);
+        goods.set_Price(c.price);
+        configs.ShopInfoConfigs().Set(1004, goods);
+        GameLib::Data::PayInfoConfig offer;
+        offer.set_Id(1);
+        offer.set_Diamond(10);
+        offer.set_Price(0);
+        configs.PayInfoConfigs().Set(1, offer);
+        Problems problems;
+        CheckShopConfigs(configs, problems);
+        if (c.refused) {
+            EXPECT_TRUE(Mentions(problems, "ShopInfoConfigs[1004]: its Price " + std::to_string(c.price) +
+                                               " must be more than 0"));
+            EXPECT_EQ(problems.size(), 1u);
+        } else {
+            for (const std::string& problem : problems)
+                ADD_FAILURE() << problem;
+        }
+    }
+}
 
 TEST(ContentChecks, EveryMonsterRowNeedsItsTemplateWhenAMapPlaysIt) {
     ContentFixture fixture;

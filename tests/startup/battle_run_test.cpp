@@ -8,6 +8,7 @@
 
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "tests/game/level/BattleMaps.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -32,9 +33,7 @@ void WriteMapFile(const fs::path& data, const std::vector<GameLib::Data::MapData
     GameLib::Data::MapDatas table;
     for (const auto& map : maps)
         table.Data().Set(map.Id(), map);
-    const std::vector<std::uint8_t> bytes = table.ToByteArray();
-    std::ofstream(data / "tmp" / "mapdatas.bytes", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    wx_test::WriteBytes(data / "tmp" / "mapdatas.bytes", table.ToByteArray());
 }
 
 GameRun PlayHeadless(const fs::path& data, const std::string& script, int frames) {
@@ -59,10 +58,8 @@ GameRun PlayInWindow(const fs::path& data, const std::string& script, int frames
 
 // Built-in map `id` as the build encodes it.
 GameLib::Data::MapData BuiltInMap(std::int32_t id) {
-    std::ifstream in(WX_BUILT_IN_MAPS, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    const GameLib::Data::MapDatas maps = GameLib::Data::MapDatas::Parser().ParseFrom(bytes);
+    const GameLib::Data::MapDatas maps =
+        GameLib::Data::MapDatas::Parser().ParseFrom(wx_test::ReadBytes(WX_BUILT_IN_MAPS));
     const GameLib::Data::MapData* map = maps.Data().find(id);
     if (map == nullptr)
         throw std::runtime_error("the built-in maps have no map " + std::to_string(id));

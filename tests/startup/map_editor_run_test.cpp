@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "engine/core/World.hpp"
 #include "formats/Protobuf/ConfigProtobuf.pb.hpp"
 #include "screens/editor/CurveMeshBuilder.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/Process.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -92,10 +92,7 @@ constexpr const char* kSaveAndPlay =
     "after \"screenOpened:mainui\" x2 +10 expect \"screenOpened:battlemainui\" within 30\n"
     "after \"screenOpened:battlemainui\" +20 quit\n";
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using wx_test::ReadBytes;
 
 TEST(MapEditorRun, ARoadDrawnInTheEditorIsSavedAndItsMapStartsFromTheIsland) {
     const wx_test::TempDir folder("wx-editor-run");
@@ -107,9 +104,7 @@ TEST(MapEditorRun, ARoadDrawnInTheEditorIsSavedAndItsMapStartsFromTheIsland) {
         GameLib::Data::MapData first;
         first.set_Id(50);
         table.Data().Set(50, first);
-        const std::vector<std::uint8_t> bytes = table.ToByteArray();
-        std::ofstream(data / "tmp" / "mapdatas.bytes", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        wx_test::WriteBytes(data / "tmp" / "mapdatas.bytes", table.ToByteArray());
     }
     const fs::path picture = fs::path(WX_TEST_OUTPUT_DIR) / "editor_run_road.png";
     fs::remove(picture);

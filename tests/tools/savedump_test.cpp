@@ -10,6 +10,7 @@
 #include "data/store/GameData.hpp"
 #include "data/store/StorageData.hpp"
 #include "tests/data/store/TempDir.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/Process.hpp"
 #include "tools/savedump/SaveDump.hpp"
 
@@ -21,10 +22,7 @@ wx_test::ProcessRun RunSavedump(const std::string& path, const std::string& errP
         wx_test::Quote(WX_SAVEDUMP) + " " + wx_test::Quote(path) + " 2>" + wx_test::Quote(errPath), false);
 }
 
-std::string ReadText(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = StoreTest::ReadBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
+using wx_test::ReadText;
 
 class SavedumpTest : public ::testing::Test {
 protected:

@@ -10,12 +10,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/TempDir.hpp"
 
 namespace engine {
@@ -23,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using wx_test::ReadText;
 
 class AtomicFileTest : public ::testing::Test {
 protected:

@@ -1,8 +1,6 @@
 // The map file's kill test child: continues the numbered map tables found in DIR/tmp, having the
 // map editor rewrite the whole table after each change until it is killed. It prints "ready N"
 // once the file is read and "saved N" after each write has returned.
-#include <unistd.h>
-
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,17 +14,7 @@
 #include "data/store/DataManager.hpp"
 #include "game/control/MapEditorControl.hpp"
 #include "tests/screens/editor/MapSaveLoopTable.hpp"
-
-namespace {
-
-void Say(const std::string& line) {
-    const std::string text = line + "\n";
-    // Unbuffered, so that what the parent reads after the kill is what had happened.
-    if (::write(STDOUT_FILENO, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        std::_Exit(3);
-}
-
-}  // namespace
+#include "tests/support/KillLoopChild.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -47,13 +35,13 @@ int main(int argc, char** argv) {
         holder->mapDatas = GameLib::Data::MapDatas::Parser().ParseFrom(bytes);
         std::int32_t counter = EditorTest::LoopTableNumber(holder->mapDatas).value_or(0);
         GameLogic::Control::MapEditorControl::updateMapIDs();
-        Say("ready " + std::to_string(counter));
+        wx_test::ReportToKillLoop("ready " + std::to_string(counter));
         while (true) {
             ++counter;
             holder->mapDatas = EditorTest::LoopTable(counter);
             if (!GameLogic::Control::MapEditorControl::saveMapData())
                 return 1;
-            Say("saved " + std::to_string(counter));
+            wx_test::ReportToKillLoop("saved " + std::to_string(counter));
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "map_save_loop: %s\n", error.what());

@@ -5,10 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +25,7 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "game/GameComponents.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
 #include "units/base/UnitAnimation.hpp"
@@ -39,12 +38,7 @@ constexpr float kDelta = 1.0f / 30.0f;
 const std::filesystem::path kMonsters = std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles/monster";
 const char* const kStates[] = {"idle", "walk", "attack", "dead"};
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using wx_test::ReadText;
 
 // Every shipped monster template by its id (the file name), in id order.
 std::map<int, std::shared_ptr<const engine::ObjectTemplate>> ShippedMonsters() {

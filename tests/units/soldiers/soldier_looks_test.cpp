@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "engine/render/Screenshot.hpp"
 #include "game/GameComponents.hpp"
 #include "game/data/TemplatePath.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
 #include "units/soldiers/Soldier.hpp"
@@ -42,12 +41,7 @@ using GameLogic::Data::TemplatePath;
 constexpr float kDelta = 1.0f / 30.0f;
 const std::filesystem::path kBundles = std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles";
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using wx_test::ReadText;
 
 // The source of a shipped template by its path in the game ("assets/gamelogic/res/prefab/...").
 std::shared_ptr<const engine::ObjectTemplate> LoadShipped(std::string_view path) {

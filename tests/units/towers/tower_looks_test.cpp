@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,7 @@
 #include "engine/render/RenderScene.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "game/GameComponents.hpp"
+#include "tests/support/FileBytes.hpp"
 #include "tests/support/OffscreenFrame.hpp"
 #include "tests/support/OffscreenGl.hpp"
 #include "units/effects/EffectPath.hpp"
@@ -36,12 +35,7 @@ namespace {
 constexpr float kDelta = 1.0f / 30.0f;
 const std::filesystem::path kBundles = std::filesystem::path(WX_SOURCE_ROOT) / "content/bundles";
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using wx_test::ReadText;
 
 std::shared_ptr<const engine::ObjectTemplate> Load(const std::filesystem::path& file,
                                                    const std::string& name) {
