@@ -36,6 +36,7 @@
 #include "game/level/Level.hpp"
 #include "screens/ScreenComponents.hpp"
 #include "tests/game/PackedContent.hpp"
+#include "tests/game/level/LevelStrategies.hpp"
 #include "tests/support/TempDir.hpp"
 #include "units/monsters/Enemy.hpp"
 #include "units/towers/Tower.hpp"
@@ -101,24 +102,10 @@ protected:
 
     static GameLogic::Game::Level* Running() { return GameLogic::Control::GameControl::currentLevel(); }
 
-    // What the build menu does on a base: pays the build price, creates the tower of `id` on the
-    // base, disposes the base and files the tower. None when the gold is short.
+    // What the build menu does on a base; none when the gold is short.
     static GameLogic::Map::Unit::Tower* Build(GameLogic::Game::Level& level,
                                               GameLogic::Map::Unit::TowerHolder& base, std::int32_t id) {
-        using GameLogic::Control::GameControl;
-        const GameLib::Data::TowerConfig& row = GameControl::pb()->GetTowerConfig(id);
-        const std::int32_t cost = GameLogic::Data::GameGlobalData::getBuildTowerCostGold(row);
-        if (!level.hasGold(cost))
-            return nullptr;
-        level.MinusGold(cost);
-        GameLogic::Map::Unit::Tower& tower = GameControl::CreateTower("tower", id);
-        tower.id = id;
-        tower.WuXingID = row.WuXing();
-        tower.currentLevel = &level;
-        tower.transform().SetPosition(base.transform().position());
-        base.dispose();
-        level.AddTower(tower);
-        return &tower;
+        return BuildTower(level, base, id);
     }
 
     // The free bases of the level, nearest first to `point` on the ground.
@@ -139,21 +126,7 @@ protected:
 
     // The distance on the ground from `point` to the nearest point of the level's lanes.
     static float DistanceToRoad(const GameLogic::Game::Level& level, const engine::Vector3& point) {
-        float best = std::numeric_limits<float>::max();
-        for (const auto& way : level.Ways)
-            for (const auto& lane : way.wayPoints)
-                for (std::size_t i = 0; i + 1 < lane.points.size(); ++i) {
-                    const engine::Vector2 a = lane.points[i];
-                    const engine::Vector2 b = lane.points[i + 1];
-                    const engine::Vector2 p(point.x, point.z);
-                    const engine::Vector2 ab = b - a;
-                    const float length2 = ab.x * ab.x + ab.y * ab.y;
-                    float t = length2 > 0.0f ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0.0f;
-                    t = std::clamp(t, 0.0f, 1.0f);
-                    const engine::Vector2 q = a + ab * t;
-                    best = std::min(best, std::hypot(p.x - q.x, p.y - q.y));
-                }
-        return best;
+        return RoadDistance(level, point);
     }
 
     static constexpr std::uint32_t kSeed = 20261229u;
