@@ -21,7 +21,6 @@ namespace GameLogic::Map::Unit {
 // idle, which plans again at the next step. The kinds differ only in who steps them.
 class GoapAgentBase : public engine::Behaviour, public IAgent {
 public:
-
     // One step of the state on top of the stack; nothing before the agent has started.
     void OnFrameUpdate();
     bool hasActionPlan() const { return !currentActions.empty(); }
