@@ -32,6 +32,8 @@
 #include "screens/catalogue/MonsterItem.hpp"
 #include "screens/catalogue/MonsterUI.hpp"
 #include "screens/catalogue/TowerInfoUI.hpp"
+#include "screens/catalogue/TowerLeft.hpp"
+#include "screens/catalogue/TowerRenderTexture.hpp"
 #include "screens/catalogue/TowerUI.hpp"
 #include "screens/dialogs/AdsUI.hpp"
 #include "screens/dialogs/MessageBoxUI.hpp"
@@ -86,6 +88,7 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<CastleHPUI>("CastleHPUI");
     engine::ComponentRegistry::Register<TowerNumUI>("TowerNumUI");
     engine::ComponentRegistry::Register<LevelUI>("LevelUI");
+    engine::ComponentRegistry::Register<MonsterDebrisUI>("MonsterDebrisUI");
     engine::ComponentRegistry::Register<WaveControlUI>("WaveControlUI");
     engine::ComponentRegistry::Register<WaveStartBtn>("WaveStartBtn");
     engine::ComponentRegistry::Register<YinYangWuXingUI>("YinYangWuXingUI");
@@ -133,6 +136,8 @@ void RegisterScreenComponents() {
     engine::ComponentRegistry::Register<TechnologyItem>("TechnologyItem");
     engine::ComponentRegistry::Register<TowerUI>("TowerUI");
     engine::ComponentRegistry::Register<TowerInfoUI>("TowerInfoUI");
+    engine::ComponentRegistry::Register<TowerRenderTexture>("TowerRenderTexture");
+    engine::ComponentRegistry::Register<TowerLeft>("TowerLeft");
     engine::ComponentRegistry::Register<GameLogic::UI::towerUI::TowerListItem>("GameLogic.UI.towerUI.TowerListItem");
     engine::ComponentRegistry::Register<MonsterUI>("MonsterUI");
     engine::ComponentRegistry::Register<MonsterItem>("MonsterItem");

@@ -1,8 +1,11 @@
 #include "units/UnitComponents.hpp"
 
 #include "engine/assets/ComponentRegistry.hpp"
+#include "units/base/ChangeColor.hpp"
+#include "units/base/EffectPreview.hpp"
 #include "units/base/HpMpBar.hpp"
 #include "units/base/Movement.hpp"
+#include "units/base/Transfer.hpp"
 #include "units/base/UnitAnimation.hpp"
 #include "units/effects/BaseEffectGuangQiu.hpp"
 #include "units/effects/EffectAddHp.hpp"
@@ -38,6 +41,7 @@
 #include "units/heroes/HeroCaptainActions.hpp"
 #include "units/heroes/HeroCaptainTen.hpp"
 #include "units/heroes/HeroSpirits.hpp"
+#include "units/heroes/goap/GoapAgent.hpp"
 #include "units/heroes/goap/HeroGoapAgent.hpp"
 #include "units/links/CheckWuXing.hpp"
 #include "units/monsters/Enemy.hpp"
@@ -92,6 +96,10 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<EmptyUnitAnimation>("EmptyUnitAnimation");
     ComponentRegistry::Register<HpMpBar>("HpMpBar");
     ComponentRegistry::Register<Movement>("Movement");
+    // The colour setter, and two that no battle uses: the name comparer and the effect preview.
+    ComponentRegistry::Register<ChangeColor>("ChangeColor");
+    ComponentRegistry::Register<Transfer>("Transfer");
+    ComponentRegistry::Register<test>("test");
     // The plain monster and its kinds, each the class its monster template carries: those that
     // shoot from afar, the robots that shoot while they walk, the flyers, and those that summon,
     // spawn, heal, switch to a skill or haste their neighbours.
@@ -141,6 +149,8 @@ void RegisterUnitComponents() {
     ComponentRegistry::Register<HeroAnimation>("HeroAnimation");
     ComponentRegistry::Register<HeroJinLingAnimation>("HeroJinLingAnimation");
     ComponentRegistry::Register<HeroGoapAgent>("HeroGoapAgent");
+    // The same agent for any unit, stepped on the rendered frames; no template carries it.
+    ComponentRegistry::Register<GoapAgent>("GoapAgent");
     ComponentRegistry::Register<FindEnemyAction>("FindEnemyAction");
     ComponentRegistry::Register<AttackEnemyAction>("AttackEnemyAction");
     ComponentRegistry::Register<IdleAction>("IdleAction");

@@ -7,10 +7,12 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/Camera.hpp"
 #include "framework/events/EventCenter.hpp"
+#include "framework/view/UIManager.hpp"
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "game/data/GameLogicEventConst.hpp"
 #include "game/level/Level.hpp"
+#include "screens/UIName.hpp"
 #include "screens/battle/HudCanvas.hpp"
 
 using GameLib::Event::EventCenter;
@@ -22,6 +24,20 @@ namespace {
 void Show(const engine::Ref<engine::Text>& label, std::string text) {
     if (engine::Text* shown = label.Get())
         shown->SetText(std::move(text));
+}
+
+// The world point under a HUD widget at the main camera's distance from the ground's z = 0,
+// or nothing without a camera or widget.
+bool WorldPointOf(const engine::Ref<engine::Image>& widget, engine::Vector3& out) {
+    const engine::Camera* camera = engine::Camera::main();
+    const engine::Image* icon = widget.Get();
+    if (camera == nullptr || icon == nullptr)
+        return false;
+    // A widget's world position is its screen point in pixels.
+    const engine::Vector3 at = icon->transform().position();
+    const float depth = std::fabs(camera->transform().position().z);
+    out = camera->ScreenToWorldPoint(engine::Vector3(at.x, at.y, depth));
+    return true;
 }
 
 }  // namespace
@@ -58,15 +74,7 @@ void GoldUI::showGold() {
 }
 
 void GoldUI::publishCoinPos() {
-    const engine::Camera* camera = engine::Camera::main();
-    const engine::Image* icon = goldIcon.Get();
-    if (camera == nullptr || icon == nullptr)
-        return;
-    // A widget's world position is its screen point in pixels.
-    const engine::Vector3 at = icon->transform().position();
-    const float depth = std::fabs(camera->transform().position().z);
-    GameLogic::Data::GameGlobalData::goldCoinPos =
-        camera->ScreenToWorldPoint(engine::Vector3(at.x, at.y, depth));
+    WorldPointOf(goldIcon, GameLogic::Data::GameGlobalData::goldCoinPos);
 }
 
 // ---- CastleHPUI ----
@@ -85,6 +93,10 @@ void CastleHPUI::Start() {
 
 void CastleHPUI::lifeChangeFun(std::string_view, const GameLib::Event::EventData&) {
     showLife();
+}
+
+void CastleHPUI::openCastleTechnologyFun() {
+    GameLib::View::UIManager::openUI(UIName::technologyui);
 }
 
 void CastleHPUI::showLife() {
@@ -113,4 +125,35 @@ void TowerNumUI::waveChangeFun(std::string_view, const GameLib::Event::EventData
 void TowerNumUI::showWaves() {
     if (const GameLogic::Game::Level* level = GameControl::currentLevel())
         Show(numText, std::to_string(level->currentWaveNum) + "/" + std::to_string(level->totalWaveNum));
+}
+
+// ---- MonsterDebrisUI ----
+
+void MonsterDebrisUI::Awake() {
+    _canvas = HudCanvas::Find(*this);
+    EventCenter::addListener(GameLogicEventConst::monsterDebrisNumChange, *this,
+                             &MonsterDebrisUI::monsterDebrisNumChangeFun);
+    EventCenter::addListener(GameLogicEventConst::cameraScale, *this, &MonsterDebrisUI::cameraScaleFun);
+}
+
+void MonsterDebrisUI::OnDestroy() {
+    EventCenter::removeListener(GameLogicEventConst::monsterDebrisNumChange, *this,
+                                &MonsterDebrisUI::monsterDebrisNumChangeFun);
+    EventCenter::removeListener(GameLogicEventConst::cameraScale, *this, &MonsterDebrisUI::cameraScaleFun);
+}
+
+void MonsterDebrisUI::Start() {
+    publishDebrisPos();
+}
+
+void MonsterDebrisUI::monsterDebrisNumChangeFun(std::string_view, const GameLib::Event::EventData&) {
+    // The battle keeps no debris count yet, so there is nothing to show.
+}
+
+void MonsterDebrisUI::cameraScaleFun(std::string_view, const GameLib::Event::EventData&) {
+    publishDebrisPos();
+}
+
+void MonsterDebrisUI::publishDebrisPos() {
+    WorldPointOf(Icon, GameLogic::Data::GameGlobalData::monsterDebrisPos);
 }

@@ -46,6 +46,8 @@ public:
     engine::Ref<engine::Text> hpText;
 
     void lifeChangeFun(std::string_view eventName, const GameLib::Event::EventData& data);
+    // Opens the castle technology screen; for a control of the layout to bind (none is).
+    void openCastleTechnologyFun();
 
     template <class Fields>
     static void DeclareFields(Fields& fields) {
@@ -81,4 +83,31 @@ protected:
 
 private:
     void showWaves();
+};
+
+// The monster debris counter. Its count follows "monsterDebrisNumChange", which nothing sends,
+// and shows nothing; on "cameraScale" and when it starts it publishes where its icon is in the
+// world (GameGlobalData::monsterDebrisPos), as the gold counter does for its coins.
+class MonsterDebrisUI final : public engine::Behaviour {
+public:
+    engine::Ref<engine::Text> NumText;
+    engine::Ref<engine::Image> Icon;
+
+    void monsterDebrisNumChangeFun(std::string_view eventName, const GameLib::Event::EventData& data);
+    void cameraScaleFun(std::string_view eventName, const GameLib::Event::EventData& data);
+
+    template <class Fields>
+    static void DeclareFields(Fields& fields) {
+        fields.Add("NumText", &MonsterDebrisUI::NumText).Add("Icon", &MonsterDebrisUI::Icon);
+    }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void publishDebrisPos();
+
+    engine::Ref<engine::Canvas> _canvas;
 };

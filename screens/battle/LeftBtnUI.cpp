@@ -1,5 +1,6 @@
 #include "screens/battle/LeftBtnUI.hpp"
 
+#include <any>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "game/control/GameControl.hpp"
 #include "game/data/GameGlobalData.hpp"
 #include "screens/LanguageKey.hpp"
+#include "screens/dialogs/AdsUI.hpp"
 #include "screens/dialogs/MessageBoxUI.hpp"
 #include "screens/UIName.hpp"
 
@@ -86,6 +88,29 @@ void LeftBtnUI::offer(BuffType type) {
     engine::GameObject& box = GameLib::View::UIManager::openUI(UIName::messagebox);
     if (MessageBoxUI* dialog = box.GetComponent<MessageBoxUI>())
         dialog->setText(GameControl::getLang(LanguageKey::msg_1), [type] { buyBoost(type); }, nullptr);
+}
+
+void LeftBtnUI::adsRewardGoldFun() {
+    engine::GameObject& offer = GameLib::View::UIManager::openUI(UIName::adsui);
+    if (AdsUI* ads = offer.GetComponent<AdsUI>()) {
+        ads->gold = GameControl::getOpenGameRewardGold();
+        ads->setAdsKey(std::string(adsRewardGold), nullptr, nullptr);
+    }
+}
+
+void LeftBtnUI::adsFun(std::string_view, const GameLib::Event::EventData& data) {
+    const auto* key = std::any_cast<std::string>(&data);
+    if (key == nullptr || GameControl::currentLevel() == nullptr)
+        return;
+    BuffType type;
+    if (*key == dpsKey)
+        type = BuffType::DoubleDamageDuration;
+    else if (*key == goldKey)
+        type = BuffType::DoubleGoldDuration;
+    else
+        return;
+    const std::int64_t end = GameGlobalData::startBoost(type);
+    engine::Log::Debug((type == BuffType::DoubleDamageDuration ? "dpsTime:" : "goldTime:") + std::to_string(end));
 }
 
 void LeftBtnUI::buyBoost(BuffType type) {

@@ -32,6 +32,13 @@ public:
     void goldFun();
     // The message box's confirmation: pays and starts (again) the boost of `type`.
     static void buyBoost(GameLogic::Data::BuffType type);
+    // Offers a rewarded ad for free gold (the "adsui" offer under the key adsRewardGold); for a
+    // control of the layout to bind (none is).
+    void adsRewardGoldFun();
+    // The reward of an ad watched for a boost: dpsKey starts double damage and goldKey double
+    // gold, free and from now, while a battle runs; any other key does nothing. Nothing
+    // subscribes it: no offer names these keys.
+    void adsFun(std::string_view eventName, const GameLib::Event::EventData& data);
     // The label of a boost ending at `end` with the game clock at `now`; empty (left as it is)
     // for an end of 0 or less.
     static std::string TimeLabel(std::int64_t end, std::int64_t now);

@@ -91,6 +91,7 @@ const std::map<std::string, std::string> kNotRegistered = {
     {"SceneSingleton", "the base of the scene's one-of-a-kind components"},
     {"GameEntity", "the base of the battle units; templates name a unit's kind"},
     {"GoapAction", "the base of the planner's actions; templates name each action"},
+    {"GoapAgentBase", "the base of the two planner agents; templates name the agent"},
     {"HeroElementSpirit", "the base of the element spirits; templates name the spirit"},
     {"BaseEffect", "the base of the effects that count their life; templates name the kind"},
     {"ArcShell", "the base of the lobbed shells; templates name the kind"},

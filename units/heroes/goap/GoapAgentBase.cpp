@@ -1,4 +1,4 @@
-#include "units/heroes/goap/HeroGoapAgent.hpp"
+#include "units/heroes/goap/GoapAgentBase.hpp"
 
 #include <algorithm>
 #include <typeinfo>
@@ -10,7 +10,7 @@
 
 namespace GameLogic::Map::Unit {
 
-void HeroGoapAgent::Start() {
+void GoapAgentBase::Start() {
     stateMachine = FSM();
     availableActions.clear();
     currentActions.clear();
@@ -31,7 +31,7 @@ void HeroGoapAgent::Start() {
     started_ = true;
 }
 
-void HeroGoapAgent::OnDestroy() {
+void GoapAgentBase::OnDestroy() {
     if (dataProvider != nullptr && dataProvider->Agent() == this)
         dataProvider->setAgent(nullptr);
     dataProvider = nullptr;
@@ -41,39 +41,39 @@ void HeroGoapAgent::OnDestroy() {
     started_ = false;
 }
 
-void HeroGoapAgent::OnFrameUpdate() {
+void GoapAgentBase::OnFrameUpdate() {
     if (!started_ || dataProvider == nullptr)
         return;
     stateMachine.Update(gameObject());
 }
 
-void HeroGoapAgent::AddAction(GoapAction& action) {
+void GoapAgentBase::AddAction(GoapAction& action) {
     availableActions.push_back(&action);
 }
 
-GoapAction* HeroGoapAgent::GetAction(const std::type_info& type) const {
+GoapAction* GoapAgentBase::GetAction(const std::type_info& type) const {
     for (GoapAction* action : availableActions)
         if (typeid(*action) == type)
             return action;
     return nullptr;
 }
 
-void HeroGoapAgent::RemoveAction(GoapAction& action) {
+void GoapAgentBase::RemoveAction(GoapAction& action) {
     std::erase(availableActions, &action);
     std::erase(currentActions, &action);
 }
 
-void HeroGoapAgent::AbortFsm() {
+void GoapAgentBase::AbortFsm() {
     stateMachine.ClearState();
     stateMachine.pushState(idleState);
 }
 
-void HeroGoapAgent::backToIdle(FSM& fsm) {
+void GoapAgentBase::backToIdle(FSM& fsm) {
     fsm.popState();
     fsm.pushState(idleState);
 }
 
-void HeroGoapAgent::idle(FSM& fsm, engine::GameObject& unit) {
+void GoapAgentBase::idle(FSM& fsm, engine::GameObject& unit) {
     const FactMap& worldState = dataProvider->getWorldState();
     const FactMap& goals = dataProvider->createGoalState();
     for (const auto& [key, value] : goals) {
@@ -92,7 +92,7 @@ void HeroGoapAgent::idle(FSM& fsm, engine::GameObject& unit) {
     backToIdle(fsm);
 }
 
-void HeroGoapAgent::moveTo(FSM& fsm, engine::GameObject&) {
+void GoapAgentBase::moveTo(FSM& fsm, engine::GameObject&) {
     if (currentActions.empty()) {
         // Nothing to move for: perform, below, finds the plan empty and plans again.
         fsm.popState();
@@ -102,7 +102,7 @@ void HeroGoapAgent::moveTo(FSM& fsm, engine::GameObject&) {
         fsm.popState();
 }
 
-void HeroGoapAgent::performAction(FSM& fsm, engine::GameObject& unit) {
+void GoapAgentBase::performAction(FSM& fsm, engine::GameObject& unit) {
     if (currentActions.empty()) {
         engine::Log::Debug("<color=red>Done actions</color>");
         backToIdle(fsm);
@@ -125,21 +125,21 @@ void HeroGoapAgent::performAction(FSM& fsm, engine::GameObject& unit) {
     }
 }
 
-std::string HeroGoapAgent::prettyPrint(const FactMap& goals) {
+std::string GoapAgentBase::prettyPrint(const FactMap& goals) {
     std::string text;
     for (const auto& entry : goals)
         text += entry.first + "-> ";
     return text + "GOAL";
 }
 
-std::string HeroGoapAgent::prettyPrint(const std::deque<GoapAction*>& plan) {
+std::string GoapAgentBase::prettyPrint(const std::deque<GoapAction*>& plan) {
     std::string text;
     for (const GoapAction* action : plan)
         text += action->TypeName() + "-> ";
     return text + "GOAL";
 }
 
-std::string HeroGoapAgent::prettyPrint(const GoapAction* action) {
+std::string GoapAgentBase::prettyPrint(const GoapAction* action) {
     return action == nullptr ? std::string() : action->TypeName();
 }
 
