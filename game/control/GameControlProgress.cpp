@@ -203,6 +203,8 @@ void GameControl::adsFun(std::string_view, const std::any& data) {
         return;
     if (*key == openGame_ads || *key == adsRewardGold) {
         // Gold goes to the running battle; outside one the reward pays nothing but its sound.
+        if (GameLogic::Game::Level* level = currentLevel())
+            level->AddGold(getOpenGameRewardGold());
         playSound(SoundName::gold1, nullptr, 0);
     } else if (*key == adsRewardDiamond) {
         AddDiamond(10);

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/render/MaterialPropertyBlock.hpp"
 #include "engine/render/MeshRenderer.hpp"
+#include "framework/events/EventCenter.hpp"
 #include "framework/view/UIManager.hpp"
 #include "game/data/BuffType.hpp"
 #include "screens/UIName.hpp"
@@ -151,6 +152,28 @@ TEST_F(LevelTest, GoldIsDoubledOnlyWhileTheDoubleGoldBoostRunsAndNeverFallsBelow
     EXPECT_FALSE(level.hasGold(131));
     level.MinusGold(500);
     EXPECT_EQ(level.gold, 0);
+}
+
+// A gold video pays the running battle, doubled while double gold runs; the other keys pay no gold.
+TEST_F(LevelTest, AGoldVideoPaysTheRunningBattleThroughItsGold) {
+    Level& level = Battle(PlayableMap(1));
+    GameControl::SetServerTime(1000);
+    const struct {
+        const char* key;
+        bool doubleGold;
+        std::int32_t paid;
+    } cases[] = {
+        {"OpenGame", false, 10}, {"adsRewardGold", false, 10}, {"adsRewardGold", true, 20},
+        {"adsRewardDiamond", false, 0}, {"battleFail", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        GameGlobalData::SetStatusTime(BuffType::DoubleGoldDuration,
+                                      GameControl::ServerTime() + (c.doubleGold ? 60 : 0));
+        const std::int32_t before = level.gold;
+        GameLib::Event::EventCenter::dispatchEvent("googleAdsRewardEvent", std::string(c.key));
+        EXPECT_EQ(level.gold - before, c.paid);
+    }
 }
 
 TEST_F(LevelTest, LivesStopAtZeroAndTheNextStepLosesTheBattleWithNothingElseMoving) {
