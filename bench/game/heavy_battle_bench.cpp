@@ -1,0 +1,86 @@
+// One logic step of a heavy battle on the shipped content (target: under 0.2 ms on one core):
+// 300 monsters of every kind, 30 towers with every skill bought (ten of them barracks with
+// their soldiers), the hero, and the shots, blasts and buff marks they keep in flight.
+// Measured on the development machine, release build: MEASURED.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "bench/game/HeavyBattle.hpp"
+#include "engine/core/Clock.hpp"
+#include "engine/core/World.hpp"
+#include "game/data/GameGlobalData.hpp"
+#include "tests/game/level/PackedBattle.hpp"
+
+namespace {
+
+using GameLogic::Control::EffectManager;
+using GameLogic::Control::GameControl;
+
+// Steps measured per run: 100 s of battle.
+constexpr int kSteps = 3000;
+
+class HeavyBattleRun final : public LevelTest::PackedBattle {
+public:
+    void TestBody() override {}
+
+    // False when the build has not packed the content.
+    bool Build() {
+        SetUp();
+        if (IsSkipped())
+            return false;
+        GameControl::SetWallClock(&wall);
+        GameControl::SetServerTime(1000);
+        GameLogic::Data::GameGlobalData::setHeroInBattle(HeavyBattle::kHero);
+        level = &Battle(HeavyBattle::kMap);
+        HeavyBattle::Populate(*level, [this] { Step(); });
+        return true;
+    }
+    void Finish() {
+        GameControl::SetWallClock(nullptr);
+        TearDown();
+    }
+
+    engine::ManualClock wall;
+    GameLogic::Game::Level* level = nullptr;
+};
+
+void BM_HeavyBattleStep(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    HeavyBattleRun battle;
+    if (!battle.Build()) {
+        state.SkipWithError("no packed content: build the content_assets target first");
+        return;
+    }
+    std::size_t fewestEffects = EffectManager::effectCount();
+    std::size_t mostEffects = 0;
+    int fewestMonsters = HeavyBattle::LiveMonsters(*battle.level);
+    HeavyBattle::ShotTopUp topUp(HeavyBattle::kEffectsInFlight);
+    double effectSteps = 0.0;
+    for (auto _ : state) {
+        topUp(*battle.level);
+        // The game's logic step, as the controller runs it in each step of a frame.
+        engine::World::Current().FlushStarts();
+        battle.level->OnFrameUpdate();
+        EffectManager::OnFrameUpdate();
+        // A size read: cheap beside the step.
+        const std::size_t effects = EffectManager::effectCount();
+        fewestEffects = std::min(fewestEffects, effects);
+        mostEffects = std::max(mostEffects, effects);
+        effectSteps += static_cast<double>(effects);
+    }
+    fewestMonsters = std::min(fewestMonsters, HeavyBattle::LiveMonsters(*battle.level));
+    state.counters["monsters"] = HeavyBattle::LiveMonsters(*battle.level);
+    state.counters["fewest_monsters"] = fewestMonsters;
+    state.counters["towers"] = static_cast<double>(battle.level->Towers.size());
+    state.counters["soldiers"] = HeavyBattle::LiveSoldiers(*battle.level);
+    state.counters["hero"] = battle.level->getBattleHero() != nullptr ? 1 : 0;
+    state.counters["effects_mean"] = effectSteps / static_cast<double>(state.iterations());
+    state.counters["effects_min"] = static_cast<double>(fewestEffects);
+    state.counters["effects_max"] = static_cast<double>(mostEffects);
+    battle.Finish();
+}
+BENCHMARK(BM_HeavyBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(3);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Times the cold start to the main menu (targets: under 300 ms headless, under 600 ms in the
+# window).
+#
+#   scripts/bench-startup.sh [N]      default: 10 runs of each mode
+#
+# Runs the built game N times headless (--headless) and N times in the hidden window
+# (SDL_VIDEODRIVER=offscreen), each with a fresh data directory, so every run copies the content
+# and makes a new save as a first start does. The input script quits in the frame after the main
+# menu reported it had opened. Prints the minimum, median and maximum wall time of the whole
+# process (start to exit) in milliseconds, and the machine's load, since other work on the
+# machine slows every run.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+runs=${1:-10}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]" >&2; exit 2; }
+build=${WUXING_BUILD:-build/release}
+game=$build/app/wuxing-td
+assets=$build/assets
+if [[ ! -x $game || ! -d $assets ]]; then
+  echo "build the game first: cmake --build --preset release --target wuxing-td content_assets" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo 'after "screenOpened:mainui" quit' >"$work/to-menu.script"
+
+# Milliseconds of one run of the game in a fresh data directory; the run must succeed.
+one_run() {
+  local data
+  data=$(mktemp -d "$work/data.XXXXXX")
+  local start=$EPOCHREALTIME
+  if ! "$game" "$@" --data-dir "$data" --assets-dir "$assets" --input-script "$work/to-menu.script" \
+      --frames 100000 >"$work/run.log" 2>&1; then
+    echo "the game failed ($*); its log:" >&2
+    cat "$work/run.log" >&2
+    exit 1
+  fi
+  local end=$EPOCHREALTIME
+  rm -rf "$data"
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f\n", (b - a) * 1000 }'
+}
+
+# "min median max" of the numbers on standard input.
+summary() {
+  sort -n | awk '{ v[NR] = $1 } END {
+    m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "%8.1f %8.1f %8.1f", v[1], m, v[NR] }'
+}
+
+echo "load before: $(uptime | sed 's/.*load average: //')"
+printf '%-10s %5s %8s %8s %8s %8s\n' mode runs min-ms median-ms max-ms target
+for mode in headless window; do
+  : >"$work/times"
+  for ((i = 0; i < runs; ++i)); do
+    if [[ $mode == headless ]]; then
+      one_run --headless >>"$work/times"
+    else
+      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy one_run >>"$work/times"
+    fi
+  done
+  target=300
+  [[ $mode == window ]] && target=600
+  printf '%-10s %5d %s %8d\n' "$mode" "$runs" "$(summary <"$work/times")" "$target"
+done
+echo "load after: $(uptime | sed 's/.*load average: //')"
