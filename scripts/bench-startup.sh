@@ -9,7 +9,8 @@
 # and makes a new save as a first start does. The input script quits in the frame after the main
 # menu reported it had opened. Prints the minimum, median and maximum wall time of the whole
 # process (start to exit) in milliseconds, and the machine's load, since other work on the
-# machine slows every run.
+# machine slows every run. The -warm rows start from a data directory one run has already
+# filled, as every start after the first does.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -27,10 +28,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo 'after "screenOpened:mainui" quit' >"$work/to-menu.script"
 
-# Milliseconds of one run of the game in a fresh data directory; the run must succeed.
+# Milliseconds of one run of the game in a fresh data directory (with WARM=1: one the game has
+# already started from once, so the content is stored and only checked); the run must succeed.
 one_run() {
   local data
   data=$(mktemp -d "$work/data.XXXXXX")
+  if [[ ${WARM:-0} == 1 ]]; then
+    "$game" "$@" --data-dir "$data" --assets-dir "$assets" --input-script "$work/to-menu.script" \
+      --frames 100000 >"$work/run.log" 2>&1 || { cat "$work/run.log" >&2; exit 1; }
+  fi
   local start=$EPOCHREALTIME
   if ! "$game" "$@" --data-dir "$data" --assets-dir "$assets" --input-script "$work/to-menu.script" \
       --frames 100000 >"$work/run.log" 2>&1; then
@@ -51,18 +57,20 @@ summary() {
 }
 
 echo "load before: $(uptime | sed 's/.*load average: //')"
-printf '%-10s %5s %8s %8s %8s %8s\n' mode runs min-ms median-ms max-ms target
-for mode in headless window; do
+printf '%-14s %5s %8s %8s %8s %8s\n' mode runs min-ms median-ms max-ms target
+for mode in headless window headless-warm window-warm; do
   : >"$work/times"
+  warm=0
+  [[ $mode == *-warm ]] && warm=1
   for ((i = 0; i < runs; ++i)); do
-    if [[ $mode == headless ]]; then
-      one_run --headless >>"$work/times"
+    if [[ $mode == headless* ]]; then
+      WARM=$warm one_run --headless >>"$work/times"
     else
-      SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy one_run >>"$work/times"
+      WARM=$warm SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy one_run >>"$work/times"
     fi
   done
   target=300
-  [[ $mode == window ]] && target=600
-  printf '%-10s %5d %s %8d\n' "$mode" "$runs" "$(summary <"$work/times")" "$target"
+  [[ $mode == window* ]] && target=600
+  printf '%-14s %5d %s %8d\n' "$mode" "$runs" "$(summary <"$work/times")" "$target"
 done
 echo "load after: $(uptime | sed 's/.*load average: //')"
