@@ -11,6 +11,17 @@
 # process (start to exit) in milliseconds, and the machine's load, since other work on the
 # machine slows every run. The -warm rows start from a data directory one run has already
 # filled, as every start after the first does.
+#
+# Measured on the development machine, release build, 10 runs each, with other builds running
+# (load 17 to 29 on 15 cores), median (min - max) in ms:
+#   headless       719 (562 - 872)       window       11775 (10641 - 14081)
+#   headless-warm  110 (85 - 129)        window-warm    416 (358 - 574)
+# A first start copies the content's 132 bundles into the data folder one at a time, each taking
+# two frames (its read counts as done only from the frame after the update first waits for it,
+# as a download does), so the main menu opens in frame 262: unpaced headless that is about
+# 0.25 s of work plus 0.2 s of fsync (two atomic writes a bundle: the bundle and the stored
+# list, each synced with its folder); in the window the frames are paced at 30 a second, so
+# 262 frames take 8.7 s whatever the machine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

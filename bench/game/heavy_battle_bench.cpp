@@ -1,11 +1,19 @@
 // One logic step of a heavy battle on the shipped content (target: under 0.2 ms on one core):
 // 300 monsters of every kind, 30 towers with every skill bought (ten of them barracks with
-// their soldiers), the hero, and the shots, blasts and buff marks they keep in flight.
-// Measured on the development machine, release build: MEASURED.
+// their soldiers), the hero, and the shots, blasts and buff marks in flight: about 400 kept up by
+// extra tower shots (argument 400), or only what the towers fire themselves (argument 0).
+// Measured on the development machine, release build, with other builds running (load 9 to 15
+// on 15 cores), median of 3 runs of 3,000 steps: 436 us a step with 382 effects in flight on
+// average (408 at most); 216 us with the towers' own 63 (106 at most). Before the transform,
+// target-sort and activation changes that came with this bench: about 600 us and 404 us, under
+// heavier load (about 20). The rest of the cost is spread thin: handle lookups, world matrices,
+// the monsters' facing, and pooled effects being switched on and off (about 13 shots a step
+// start and end at 400 in flight).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "bench/game/HeavyBattle.hpp"
 #include "engine/core/Clock.hpp"
@@ -56,7 +64,8 @@ void BM_HeavyBattleStep(benchmark::State& state) {
     std::size_t fewestEffects = EffectManager::effectCount();
     std::size_t mostEffects = 0;
     int fewestMonsters = HeavyBattle::LiveMonsters(*battle.level);
-    HeavyBattle::ShotTopUp topUp(HeavyBattle::kEffectsInFlight);
+    // The argument: the effects kept in flight by extra shots; 0 leaves the towers alone.
+    HeavyBattle::ShotTopUp topUp(static_cast<std::size_t>(state.range(0)));
     double effectSteps = 0.0;
     for (auto _ : state) {
         topUp(*battle.level);
@@ -81,6 +90,11 @@ void BM_HeavyBattleStep(benchmark::State& state) {
     state.counters["effects_max"] = static_cast<double>(mostEffects);
     battle.Finish();
 }
-BENCHMARK(BM_HeavyBattleStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps)->Repetitions(3);
+BENCHMARK(BM_HeavyBattleStep)
+    ->Arg(static_cast<std::int64_t>(HeavyBattle::kEffectsInFlight))
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kSteps)
+    ->Repetitions(3);
 
 }  // namespace

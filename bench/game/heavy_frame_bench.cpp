@@ -3,8 +3,14 @@
 // menu, then the battle of the tenth map with the hero), filled as the logic bench fills it,
 // drawn through the game's renderer into a hidden window on Mesa's software rasteriser. A frame
 // is the world's frame (one logic step and every update), the draw, the swap and glFinish, which
-// waits for the rasteriser. The last frame is kept as heavy_battle_frame.png in this folder.
-// Measured on the development machine, release build: MEASURED.
+// waits for the rasteriser. About 400 effects are kept in flight as in the logic bench. The last
+// frame is kept as heavy_battle_frame.png in this folder.
+// Measured on the development machine, release build, with other builds running (load about
+// 9 to 15 on 15 cores), median of 3 runs of 300 frames: 75.7 ms a frame (56 ms with only the
+// towers' own effects), over the 16 ms target. The frame draws 10,800 meshes in 760 instanced
+// batches and 683 dynamic batches; 88 % of the CPU time sampled is spent inside Mesa's software rasteriser
+// (its compiled shaders and swrast), about 6 % in the game and engine. Nothing is culled before
+// drawing: the meshes outside the camera's view are shaded too.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -118,8 +124,11 @@ void BM_HeavyBattleFrame(benchmark::State& state) {
     run.Frame();
     HeavyBattle::Populate(*level, [&] { run.Frame(); });
 
-    for (auto _ : state)
+    HeavyBattle::ShotTopUp topUp(HeavyBattle::kEffectsInFlight);
+    for (auto _ : state) {
+        topUp(*level);
         run.Frame();
+    }
 
     state.counters["monsters"] = HeavyBattle::LiveMonsters(*level);
     state.counters["towers"] = static_cast<double>(level->Towers.size());
