@@ -85,6 +85,8 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         worldDirty_ = false;
+        // The parents computed above are clean too: an unobserved one is dirty.
+        unobserved_ = false;
     }
     return localToWorld_;
 }
@@ -143,8 +145,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasRoot = parent_ == nullptr;
     DetachFromParent();
     parent_ = newParent;
-    if (newParent)
+    if (newParent) {
+        // The new parent's subtree now holds transforms that may have been looked at.
+        newParent->Observe();
         newParent->children_.push_back(this);
+    }
     World& world = self.world();
     if (wasRoot && newParent)
         world.RemoveRoot(self);
@@ -226,11 +231,16 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::MarkDirty() {
-    // Children inherit dirtiness; a subtree already dirty has dirty children too.
+    // Children inherit dirtiness. A subtree marked since anyone last looked at any of it has
+    // nothing new to mark: its matrices are dirty and its versions already moved on from what
+    // was seen.
+    if (unobserved_)
+        return;
     ++version_;
     worldDirty_ = true;
     for (Transform* child : children_)
         child->MarkDirty();
+    unobserved_ = true;
 }
 
 void Transform::DetachFromParent() {

@@ -67,8 +67,12 @@ public:
     Transform* Find(std::string_view path) const;
 
     // Bumped whenever the world matrix of this transform changes; renderers compare it
-    // with the version they last pushed instead of being told.
-    std::uint64_t version() const { return version_; }
+    // with the version they last pushed instead of being told. A run of changes nobody looks at
+    // in between bumps it once: reading it is what makes the next change count again.
+    std::uint64_t version() const {
+        Observe();
+        return version_;
+    }
 
 private:
     friend class GameObject;
@@ -76,6 +80,12 @@ private:
     Transform() = default;
     void MarkDirty();
     void DetachFromParent();
+    // Someone saw this transform's version or world matrix: the next change must bump it, so
+    // neither it nor any transform above it may skip its subtree any more.
+    void Observe() const {
+        for (const Transform* t = this; t != nullptr && t->unobserved_; t = t->parent_)
+            t->unobserved_ = false;
+    }
 
     Vector3 localPosition_ = Vector3::zero;
     Quaternion localRotation_ = Quaternion::identity;
@@ -84,6 +94,11 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
     mutable bool worldDirty_ = true;
+    // Set when this transform and every one below it have been marked dirty (and their versions
+    // bumped) since anyone last read the version or world matrix of any of them; marking such a
+    // subtree again changes nothing anyone could see, so MarkDirty stops there. A set flag
+    // implies the same of every child, and a clear one of every parent.
+    mutable bool unobserved_ = false;
     std::uint64_t version_ = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/core/World.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Guard.hpp"
@@ -16,6 +18,23 @@ World* g_current = nullptr;
 Behaviour* AsBehaviour(Component& component) {
     return dynamic_cast<Behaviour*>(&component);
 }
+
+// The children each level of an UpdateActive walk visits, one stretch per level, so a walk
+// does not allocate a list at every object with children (pooled effects are switched on and
+// off many times a step). Each level drops its stretch when it ends, whatever way it ends.
+std::vector<Ref<Transform>> g_activeWalk;
+
+class WalkStretch final {
+public:
+    WalkStretch() : first_(g_activeWalk.size()) {}
+    ~WalkStretch() { g_activeWalk.resize(first_); }
+    WalkStretch(const WalkStretch&) = delete;
+    WalkStretch& operator=(const WalkStretch&) = delete;
+    std::size_t first() const { return first_; }
+
+private:
+    std::size_t first_;
+};
 
 }  // namespace
 
@@ -64,6 +83,8 @@ GameObject& World::CreateDormant(std::string name, Transform* parent) {
     objects_.push_back(std::move(owned));
     if (parent) {
         object.transform_->parent_ = parent;
+        // The parent's subtree gains a transform nobody has marked.
+        parent->Observe();
         parent->children_.push_back(object.transform_);
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_ && object.activeSelf_;
     } else {
@@ -189,11 +210,14 @@ void World::UpdateActive(GameObject& object, bool parentActive) {
     }
     if (!Object::IsAlive(id))
         return;
-    // Handlers may re-parent children; walk a copy and skip any that left.
-    std::vector<Ref<Transform>> children(object.transform_->children().begin(),
-                                         object.transform_->children().end());
-    for (const Ref<Transform>& child : children) {
-        Transform* t = child.Get();
+    // Handlers may re-parent children; walk a copy and skip any that left. Deeper levels add
+    // to the shared list, so entries are read by index.
+    const WalkStretch stretch;
+    g_activeWalk.insert(g_activeWalk.end(), object.transform_->children().begin(),
+                        object.transform_->children().end());
+    const std::size_t end = g_activeWalk.size();
+    for (std::size_t i = stretch.first(); i < end; ++i) {
+        Transform* t = g_activeWalk[i].Get();
         if (t && t->parent() == object.transform_)
             UpdateActive(t->gameObject(), object.activeInHierarchy_);
     }

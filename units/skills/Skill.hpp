@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.hpp"
@@ -89,11 +91,16 @@ public:
     template <class T>
     static void sortTarget(std::vector<engine::Ref<T>>& list, const engine::Vector3& point) {
         std::erase_if(list, [](const engine::Ref<T>& e) { return !e || e->isDead; });
-        std::stable_sort(list.begin(), list.end(),
-                         [&point](const engine::Ref<T>& a, const engine::Ref<T>& b) {
-                             return engine::Vector3::Distance(a->transform().position(), point) <
-                                    engine::Vector3::Distance(b->transform().position(), point);
-                         });
+        // Each distance is measured once, not once per comparison: a battle's few hundred
+        // monsters are sorted by several skills every step. The order is the same.
+        std::vector<std::pair<float, engine::Ref<T>>> keyed;
+        keyed.reserve(list.size());
+        for (engine::Ref<T>& e : list)
+            keyed.emplace_back(engine::Vector3::Distance(e->transform().position(), point), std::move(e));
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            list[i] = std::move(keyed[i].second);
     }
 
     // The live entry nearest to the owner if it is within range; none otherwise.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "engine/core/Behaviour.hpp"
 #include "engine/core/Random.hpp"
 #include "engine/core/Ref.hpp"
@@ -88,6 +92,54 @@ TEST_F(HierarchyTest, MovingAParentMovesChildrenAndBumpsTheirVersion) {
     parent.transform().SetPosition(Vector3(5, 0, 0));
     EXPECT_GT(child.transform().version(), before);
     ExpectNear(child.transform().position(), Vector3(5, 1, 0));
+}
+
+// Moves that nobody looks at in between may share one version bump, but a look (the version or
+// the world matrix) followed by a move must always show the move, however the subtree was
+// marked or grown before.
+TEST_F(HierarchyTest, EveryMoveAfterALookShowsInTheVersionAndTheMatrix) {
+    struct Case {
+        const char* name;
+        // Done to the parent (root, 0 0 0) and its child (0 1 0) before the look at `watched`.
+        std::function<void(GameObject& parent, GameObject& child)> before;
+    };
+    const std::vector<Case> cases{
+        {"moved twice unseen", [](GameObject& p, GameObject&) {
+             p.transform().SetPosition(Vector3(1, 0, 0));
+             p.transform().SetPosition(Vector3(2, 0, 0));
+         }},
+        {"child seen between the parent's moves", [](GameObject& p, GameObject& c) {
+             p.transform().SetPosition(Vector3(1, 0, 0));
+             (void)c.transform().version();
+             p.transform().SetPosition(Vector3(2, 0, 0));
+         }},
+        {"child's matrix read, then the parent moved", [](GameObject& p, GameObject& c) {
+             p.transform().SetPosition(Vector3(1, 0, 0));
+             (void)c.transform().position();
+             p.transform().SetPosition(Vector3(2, 0, 0));
+         }},
+        {"the parent moved unseen, then a grandchild was made under the child", [](GameObject& p, GameObject& c) {
+             p.transform().SetPosition(Vector3(1, 0, 0));
+             GameObject& g = p.world().CreateGameObject("Grandchild", &c.transform());
+             (void)g.transform().version();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& parent = world.CreateGameObject("Parent");
+        GameObject& child = world.CreateGameObject("Child", &parent.transform());
+        child.transform().SetLocalPosition(Vector3(0, 1, 0));
+        c.before(parent, child);
+        // Only the deepest transform is looked at: the ones above it stay as `before` left them.
+        Transform& watched =
+            child.transform().childCount() > 0 ? *child.transform().GetChild(0) : child.transform();
+        // A look at the version alone, as a renderer that has not drawn it yet makes.
+        const std::uint64_t seen = watched.version();
+        parent.transform().SetPosition(Vector3(7, 0, 0));
+        EXPECT_NE(watched.version(), seen) << "the version shows the move";
+        EXPECT_NEAR(watched.position().x, 7.0f, 1e-4f) << "and so does the matrix";
+        world.DestroyImmediate(parent);
+    }
 }
 
 TEST_F(HierarchyTest, SiblingOrderCanBeChanged) {

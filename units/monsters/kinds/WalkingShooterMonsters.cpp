@@ -52,7 +52,8 @@ GameEntity* B1RobotMonster::FindTarget() {
         Soldier* s = ref.Get();
         if (s == nullptr || s->isDead)
             continue;
-        if (InCone(*s) && Distance(*s, *this) < reachOf(*s))
+        // The reach first: it is cheaper than the cone, and most soldiers are out of it.
+        if (Distance(*s, *this) < reachOf(*s) && InCone(*s))
             found = s;
     }
     return found;
