@@ -48,7 +48,7 @@ const std::vector<LevelCase>& Levels() {
         {7, {{10023, 10024}}},
         {8, {{10025}}},
         {9, {{10024}}},
-        {10, {{10023, 10025}}, kDragonEscapes, kDragonEscapes},
+        {10, {{10023, 10025}}},
     };
     return levels;
 }
