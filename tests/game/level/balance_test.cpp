@@ -28,11 +28,6 @@ struct LevelCase {
     const char* shortOfSimple = nullptr;
 };
 
-// The final boss flies straight from its road's start to the castle, past one or two bases: a
-// whole map of level-3 towers takes about 700 of its 8000 hit points, and its escape costs all
-// 20 lives.
-constexpr const char* kDragonEscapes = "the evil dragon flies past all but one or two bases and escapes";
-
 // The good player's towers per map, for the bases in order from the road (the list repeats).
 // Maps held to level-1 or level-2 towers raise the same lines as far as the map lets them. On
 // the later maps the wood line is the good player's answer: its reach covers flyers at their
@@ -48,7 +43,7 @@ const std::vector<LevelCase>& Levels() {
         {7, {{10023, 10024}}},
         {8, {{10025}}},
         {9, {{10024}}},
-        {10, {{10023, 10025}}, kDragonEscapes, kDragonEscapes},
+        {10, {{10023, 10025}}},
     };
     return levels;
 }
