@@ -23,9 +23,6 @@ using GameLogic::Data::GameGlobalData;
 struct LevelCase {
     std::int32_t map;
     BattlePlan good;
-    // What the content cannot give yet, measured: the result the table does not hold this map to.
-    const char* shortOfGood = nullptr;
-    const char* shortOfSimple = nullptr;
 };
 
 // The good player's towers per map, for the bases in order from the road (the list repeats).
@@ -81,14 +78,10 @@ TEST_P(Balance, EveryLevelIsLostWithoutTowersWonSimplyAndWonWithThreeStarsByAGoo
             EXPECT_FALSE(r.won) << "map " << c.map << " is won without a single tower";
             break;
         case Strategy::Simple:
-            if (c.shortOfSimple != nullptr)
-                GTEST_SKIP() << "map " << c.map << " not balanced yet: " << c.shortOfSimple;
             EXPECT_TRUE(r.won) << "map " << c.map << " is lost by the simple player";
             EXPECT_GE(r.stars, 1);
             break;
         case Strategy::Good:
-            if (c.shortOfGood != nullptr)
-                GTEST_SKIP() << "map " << c.map << " not balanced yet: " << c.shortOfGood;
             EXPECT_TRUE(r.won) << "map " << c.map << " is lost by a good player";
             EXPECT_EQ(r.stars, 3) << "map " << c.map << ": a good player keeps " << r.lives << " lives";
             break;
