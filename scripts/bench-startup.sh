@@ -27,13 +27,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 runs=${1:-10}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]" >&2; exit 2; }
-build=${WUXING_BUILD:-build/release}
-game=$build/app/wuxing-td
-assets=$build/assets
-if [[ ! -x $game || ! -d $assets ]]; then
-  echo "build the game first: cmake --build --preset release --target wuxing-td content_assets" >&2
-  exit 1
-fi
+source scripts/built-game.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -17,13 +17,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 duration=${1:-7200}
 every=${2:-60}
-build=${WUXING_BUILD:-build/release}
-game=$build/app/wuxing-td
-assets=$build/assets
-if [[ ! -x $game || ! -d $assets ]]; then
-  echo "build the game first: cmake --build --preset release --target wuxing-td content_assets" >&2
-  exit 1
-fi
+source scripts/built-game.sh
 
 out=${WUXING_SOAK_DIR:-$(mktemp -d /tmp/wuxing-soak.XXXXXX)}
 mkdir -p "$out/data"

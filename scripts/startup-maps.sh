@@ -12,13 +12,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-build=${WUXING_BUILD:-build/release}
-game=$build/app/wuxing-td
-assets=$build/assets
-if [[ ! -x $game || ! -d $assets ]]; then
-  echo "build the game first: cmake --build --preset release --target wuxing-td content_assets" >&2
-  exit 1
-fi
+source scripts/built-game.sh
 proto=$(find formats data -name ConfigProtobuf.proto -print -quit 2>/dev/null || true)
 if [[ -z $proto ]]; then
   echo "ConfigProtobuf.proto not found under formats/ or data/" >&2

@@ -63,10 +63,10 @@ inline std::int32_t TowerPrice(std::int32_t id) {
         GameLogic::Control::GameControl::pb()->GetTowerConfig(id));
 }
 
-// What the build menu does on a base: pays the build price, creates the tower of `id` on the
-// base, disposes the base and files the tower. None when the gold is short.
-inline GameLogic::Map::Unit::Tower* BuildTower(GameLogic::Game::Level& level,
-                                               GameLogic::Map::Unit::TowerHolder& base, std::int32_t id) {
+// Pays the whole price of the tower of `id` and files it at `at`, as both tower menus do. None
+// when the gold is short.
+inline GameLogic::Map::Unit::Tower* PayAndPlaceTower(GameLogic::Game::Level& level, std::int32_t id,
+                                                     const engine::Vector3& at) {
     using GameLogic::Control::GameControl;
     const GameLib::Data::TowerConfig& row = GameControl::pb()->GetTowerConfig(id);
     const std::int32_t cost = GameLogic::Data::GameGlobalData::getBuildTowerCostGold(row);
@@ -77,10 +77,20 @@ inline GameLogic::Map::Unit::Tower* BuildTower(GameLogic::Game::Level& level,
     tower.id = id;
     tower.WuXingID = row.WuXing();
     tower.currentLevel = &level;
-    tower.transform().SetPosition(base.transform().position());
-    base.dispose();
-    level.AddTower(tower);
+    tower.transform().SetPosition(at);
     return &tower;
+}
+
+// What the build menu does on a base: pays the build price, creates the tower of `id` on the
+// base, disposes the base and files the tower. None when the gold is short.
+inline GameLogic::Map::Unit::Tower* BuildTower(GameLogic::Game::Level& level,
+                                               GameLogic::Map::Unit::TowerHolder& base, std::int32_t id) {
+    GameLogic::Map::Unit::Tower* tower = PayAndPlaceTower(level, id, base.transform().position());
+    if (tower == nullptr)
+        return nullptr;
+    base.dispose();
+    level.AddTower(*tower);
+    return tower;
 }
 
 // What the upgrade menu does: the tower of `id` takes the old one's place and rally point, the
@@ -88,21 +98,13 @@ inline GameLogic::Map::Unit::Tower* BuildTower(GameLogic::Game::Level& level,
 // short.
 inline GameLogic::Map::Unit::Tower* UpgradeTower(GameLogic::Game::Level& level,
                                                  GameLogic::Map::Unit::Tower& old, std::int32_t id) {
-    using GameLogic::Control::GameControl;
-    const GameLib::Data::TowerConfig& row = GameControl::pb()->GetTowerConfig(id);
-    const std::int32_t cost = GameLogic::Data::GameGlobalData::getBuildTowerCostGold(row);
-    if (!level.hasGold(cost))
+    GameLogic::Map::Unit::Tower* tower = PayAndPlaceTower(level, id, old.transform().position());
+    if (tower == nullptr)
         return nullptr;
-    GameLogic::Map::Unit::Tower& tower = GameControl::CreateTower("tower", id);
-    level.MinusGold(cost);
-    tower.id = id;
-    tower.WuXingID = row.WuXing();
-    tower.currentLevel = &level;
-    tower.presetRallyPoint = old.rallyPoint;
-    tower.transform().SetPosition(old.transform().position());
+    tower->presetRallyPoint = old.rallyPoint;
     old.SetDead();
-    level.AddTower(tower);
-    return &tower;
+    level.AddTower(*tower);
+    return tower;
 }
 
 // The ids the upgrade menu offers over a tower of `id`: one for a level-1 tower, three for a
