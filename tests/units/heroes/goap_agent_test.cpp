@@ -63,6 +63,8 @@ TEST_F(GoapAgentTest, StartingFindsTheProviderAndLoadsTheActionsInComponentOrder
     EXPECT_EQ(agent.DataProvider(), &provider);
     EXPECT_EQ(provider.Agent(), &agent);
     EXPECT_EQ(agent.AvailableActions(), (std::vector<GoapAction*>{&find, &attack}));
+    EXPECT_EQ(HeroGoapAgent::prettyPrint(agent.AvailableActions()),
+              find.TypeName() + ", " + attack.TypeName() + ", ");
     EXPECT_EQ(agent.GetAction(typeid(FakeAction)), &find);
     agent.RemoveAction(find);
     EXPECT_EQ(agent.AvailableActions(), (std::vector<GoapAction*>{&attack}));
@@ -154,6 +156,9 @@ TEST(GoapPrettyPrintTest, GoalsReadAsAChainEndingInGoal) {
               "moveToPos-> idle-> GOAL");
     EXPECT_EQ(HeroGoapAgent::prettyPrint(FactMap()), "GOAL");
     EXPECT_EQ(HeroGoapAgent::prettyPrint(static_cast<const GoapAction*>(nullptr)), "");
+    EXPECT_EQ(HeroGoapAgent::prettyPrint(std::vector<FactMap::Entry>{{"idle", true}, {"dead", false}}),
+              "idle:True, dead:False, ");
+    EXPECT_EQ(HeroGoapAgent::prettyPrint(std::vector<FactMap::Entry>{}), "");
 }
 
 }  // namespace

@@ -143,4 +143,18 @@ std::string GoapAgentBase::prettyPrint(const GoapAction* action) {
     return action == nullptr ? std::string() : action->TypeName();
 }
 
+std::string GoapAgentBase::prettyPrint(const std::vector<FactMap::Entry>& facts) {
+    std::string text;
+    for (const auto& [key, value] : facts)
+        text += key + ":" + (value ? "True" : "False") + ", ";
+    return text;
+}
+
+std::string GoapAgentBase::prettyPrint(const std::vector<GoapAction*>& actions) {
+    std::string text;
+    for (const GoapAction* action : actions)
+        text += prettyPrint(action) + ", ";
+    return text;
+}
+
 }  // namespace GameLogic::Map::Unit

@@ -41,6 +41,10 @@ public:
     static std::string prettyPrint(const std::deque<GoapAction*>& plan);
     // The type name of one action; empty for none.
     static std::string prettyPrint(const GoapAction* action);
+    // Per fact its key, ":", its value ("True" or "False") and ", ".
+    static std::string prettyPrint(const std::vector<FactMap::Entry>& facts);
+    // "TypeName, " per action.
+    static std::string prettyPrint(const std::vector<GoapAction*>& actions);
 
 protected:
     GoapAgentBase() = default;
