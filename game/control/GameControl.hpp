@@ -197,6 +197,8 @@ private:
     static inline double _startTime = 0.0;
     static inline const engine::Clock* wallClock_ = nullptr;
     static inline bool subscribed_ = false;
+    // A battle was left: once its objects are gone, the memory they held goes back.
+    static inline bool releaseFreedMemory_ = false;
 };
 
 template <typename T>

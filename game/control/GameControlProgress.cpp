@@ -11,6 +11,7 @@
 #include "data/store/DataManager.hpp"
 #include "data/store/DefaultConfigKey.hpp"
 #include "data/store/StorageData.hpp"
+#include "engine/core/FreedMemory.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/StaticResets.hpp"
 #include "engine/core/Time.hpp"
@@ -165,6 +166,11 @@ void GameControl::saveGameProgress() {
 }
 
 void GameControl::OnFrameUpdate() {
+    // The world destroys at the end of a frame, so the battle left in the last one is gone now.
+    if (releaseFreedMemory_) {
+        releaseFreedMemory_ = false;
+        engine::ReturnFreedMemoryToSystem();
+    }
     if (isLoseFocus || IsPause)
         return;
     _timeDelayCounter += engine::Time::Current().deltaTime();
@@ -262,6 +268,7 @@ void GameControl::ResetForTests() {
     diamond = 0;
     GameCamp = 1;
     IsPause = true;
+    releaseFreedMemory_ = false;
     saveDataFrame = 0;
     getFreeGoldTimestamp = 0;
     _frameTime = kLogicStep;

@@ -142,6 +142,7 @@ void GameControl::unloadMap(Level* level) {
     if (currentLevel_.Get() == level)
         currentLevel_ = nullptr;
     engine::Destroy(level->gameObject());
+    releaseFreedMemory_ = true;
 }
 
 void GameControl::SwitchMap(std::int32_t id) {
