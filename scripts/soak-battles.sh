@@ -61,8 +61,9 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 rss_mb() {
   awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null
 }
+# The game-over screens reached: the input script logs the step it plays on each.
 battles() {
-  grep -c 'screenOpened:gameoverui' "$out/game.log" || true
+  grep -c '^input script: .* after "screenOpened:gameoverui"' "$out/game.log" || true
 }
 
 printf '%8s %8s %8s\n' seconds RSS-MB battles
@@ -84,6 +85,9 @@ while ((SECONDS - start < duration)); do
     baseline=$last
   fi
 done
+# Ending the game mid-battle fails the expectation that battle's script line is waiting on,
+# so only the log written before the end is checked for errors.
+logged=$(wc -l <"$out/game.log")
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 trap - EXIT
@@ -92,14 +96,18 @@ growth=$(awk -v a="$baseline" -v b="$last" 'BEGIN { printf "%.2f", (b - a) * 100
 echo "resident memory: $baseline MB at $baseline_at s, $last MB at the end: growth $growth %"
 pool=$(sed -n 's/.*battle left: the effect pool holds \([0-9]*\) objects.*/\1/p' "$out/game.log")
 if [[ -n $pool ]]; then
-  echo "effect pool on leaving a battle: first $(head -1 <<<"$pool"), largest $(sort -n <<<"$pool" | tail -1), last $(tail -1 <<<"$pool") objects ($(wc -l <<<"$pool") battles left)"
+  first=$(head -n 1 <<<"$pool")
+  largest=$(sort -n <<<"$pool" | tail -n 1)
+  final=$(tail -n 1 <<<"$pool")
+  left=$(wc -l <<<"$pool")
+  echo "effect pool on leaving a battle: first $first, largest $largest, last $final objects, $left battles left"
 fi
 echo "battles ended: $(battles); wins: $(grep -c 'you win' "$out/game.log" || true)"
-errors=$(grep -ci 'error' "$out/game.log" || true)
+errors=$(head -n "$logged" "$out/game.log" | grep -ci 'error' || true)
 echo "log lines with an error: $errors"
 status=0
 if [[ $errors != 0 ]]; then
-  grep -i 'error' "$out/game.log" | head -5 >&2
+  head -n "$logged" "$out/game.log" | grep -i 'error' | head -5 >&2
   status=1
 fi
 if awk -v g="$growth" 'BEGIN { exit !(g >= 5) }'; then
