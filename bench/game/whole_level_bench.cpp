@@ -2,10 +2,10 @@
 // the balance test (cheapest towers on the bases nearest the road, upgrades as gold allows, each
 // wave called when ready): from the first wave to the game-over screen. Reports the game time
 // simulated per second of run time (target: 1000 or more) and the process's peak resident
-// memory. Measured on the development machine, release build, with a two-hour soak and other
-// builds running (load 15 to 22 on 15 cores): 430 to 770 times real time (levels of 85 to 195 s
-// of game time in 0.16 to 0.34 s), under the target; peak resident memory 56 MB. Most of a step
-// is the behaviours' updates and the battle screen's canvas being laid out again.
+// memory. Each level is played three times; read the median. The first battle of the process
+// runs at about two thirds of the later ones' pace, because it pays the process's one-time
+// costs. Most of a step is the battle screen's
+// canvas being walked again and the behaviours' updates.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -66,6 +66,10 @@ void BM_WholeLevelSimplePlayer(benchmark::State& state) {
     state.counters["won"] = result.won ? 1.0 : 0.0;
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
-BENCHMARK(BM_WholeLevelSimplePlayer)->DenseRange(1, 10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeLevelSimplePlayer)
+    ->DenseRange(1, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
 
 }  // namespace

@@ -27,10 +27,11 @@ protected:
     virtual void OnEnable() {}
     // Runs once, before the first Update; everything created in the same frame has had Awake.
     virtual void Start() {}
-    // Runs once per rendered frame, after Start.
-    virtual void Update() {}
+    // Runs once per rendered frame, after Start. Overrides never call these two bases: reaching
+    // the base tells the world that this object's class has no such hook, and it stops calling it.
+    virtual void Update() { noUpdate_ = true; }
     // Runs once per rendered frame after every Update.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     // Runs when the behaviour is disabled, its object deactivated, or before OnDestroy.
     virtual void OnDisable() {}
     // Runs once when the object or the component is destroyed, if Awake ran.
@@ -42,6 +43,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;    // OnEnable ran and OnDisable has not
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
     int updateSlot_ = -1;  // index in the world's update list while live
 };
 

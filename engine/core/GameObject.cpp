@@ -28,6 +28,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     world_->OnComponentAdded(added);
 }
 

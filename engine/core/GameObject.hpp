@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so a cache of what the object holds
+    // can tell it is stale without looking at each component.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     bool IsDestroyPending() const { return destroyPending_; }
     bool survivesSceneLoad() const { return survivesSceneLoad_; }
@@ -117,6 +121,7 @@ private:
     std::string name_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool live_ = true;  // false while a template or clone is still being assembled

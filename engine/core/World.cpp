@@ -226,24 +226,24 @@ void World::UpdateActive(GameObject& object, bool parentActive) {
 void World::Frame(float rawDeltaSeconds) {
     time_.BeginFrame(rawDeltaSeconds);
     FlushStarts();
-    RunUpdates([](Behaviour& b) { b.Update(); }, "Update");
+    RunUpdates([](Behaviour& b) { b.Update(); }, &Behaviour::noUpdate_, "Update");
     for (size_t i = 0; i < frameServices_.size(); ++i) {
         auto step = frameServices_[i].second;  // a service may add or remove services
         step();
     }
-    RunUpdates([](Behaviour& b) { b.LateUpdate(); }, "LateUpdate");
+    RunUpdates([](Behaviour& b) { b.LateUpdate(); }, &Behaviour::noLateUpdate_, "LateUpdate");
     FlushDestroyed();
     FlushStarts();
 }
 
-void World::RunUpdates(void (*call)(Behaviour&), const char* hook) {
+void World::RunUpdates(void (*call)(Behaviour&), bool Behaviour::*hookIsEmpty, const char* hook) {
     // Entries added during the walk (newly enabled behaviours) wait for their Start;
     // removed ones leave a hole that is compacted after the walk.
     ++iterating_;
     size_t count = updateList_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = updateList_[i];
-        if (!b || !b->started_)
+        if (!b || !b->started_ || b->*hookIsEmpty)
             continue;
         Guarded(*b, hook, [&] { call(*b); });
     }
@@ -411,10 +411,13 @@ void World::DestroyComponentNow(Component& component) {
     }
     if (!Object::IsAlive(id))
         return;
-    auto& list = component.gameObject().components_;
+    GameObject& object = component.gameObject();
+    auto& list = object.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
-    if (it != list.end())
+    if (it != list.end()) {
         list.erase(it);
+        ++object.componentsVersion_;
+    }
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

@@ -94,7 +94,7 @@ private:
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     int RootIndex(const GameObject& object) const;
-    void RunUpdates(void (*call)(Behaviour&), const char* hook);
+    void RunUpdates(void (*call)(Behaviour&), bool Behaviour::*hookIsEmpty, const char* hook);
     void CompactUpdateList();
 
     std::unique_ptr<SteadyClock> ownClock_;

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasUpdater.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -19,19 +20,18 @@ namespace {
 // Layouts that settle in fewer passes are the norm; more means two controllers fight.
 constexpr int kMaxLayoutPasses = 4;
 
+// The screen box of a rectangle in the plane z = 0: its centre moved by the matrix, and on each
+// axis the half extents projected through the matrix's magnitudes. It is the box of the four
+// moved corners, found with one point instead of four.
 Rect ScreenBounds(const Matrix4x4& m, const Rect& r) {
-    const Vector3 corners[4] = {m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMin(), 0.0f)),
-                                m.MultiplyPoint3x4(Vector3(r.xMin(), r.yMax(), 0.0f)),
-                                m.MultiplyPoint3x4(Vector3(r.xMax(), r.yMax(), 0.0f)),
-                                m.MultiplyPoint3x4(Vector3(r.xMax(), r.yMin(), 0.0f))};
-    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-    for (int i = 1; i < 4; ++i) {
-        xMin = std::min(xMin, corners[i].x);
-        xMax = std::max(xMax, corners[i].x);
-        yMin = std::min(yMin, corners[i].y);
-        yMax = std::max(yMax, corners[i].y);
-    }
-    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    const Vector2 c = r.center();
+    const float hx = r.width * 0.5f;
+    const float hy = r.height * 0.5f;
+    const float cx = m(0, 0) * c.x + m(0, 1) * c.y + m(0, 3);
+    const float cy = m(1, 0) * c.x + m(1, 1) * c.y + m(1, 3);
+    const float ex = std::abs(m(0, 0)) * hx + std::abs(m(0, 1)) * hy;
+    const float ey = std::abs(m(1, 0)) * hx + std::abs(m(1, 1)) * hy;
+    return Rect::MinMaxRect(cx - ex, cy - ey, cx + ex, cy + ey);
 }
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -43,21 +43,15 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 bool Matches(const CanvasNode& node, const GameObject& object) {
-    const auto& components = object.components();
-    if (node.object != object.Id() || node.components.size() != components.size())
-        return false;
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (components[i]->Id() != node.components[i])
-            return false;
-    return true;
+    return node.object == object.Id() && node.componentsVersion == object.componentsVersion();
 }
 
 void Describe(CanvasNode& node, const GameObject& object) {
     node = CanvasNode{};
     node.object = object.Id();
+    node.componentsVersion = object.componentsVersion();
     for (const auto& component : object.components()) {
         Component* c = component.get();
-        node.components.push_back(c->Id());
         if (auto* rt = dynamic_cast<RectTransform*>(c); rt && !node.rect)
             node.rect = rt;
         if (auto* mask = dynamic_cast<RectMask2D*>(c))

@@ -18,11 +18,10 @@ class RectMask2D;
 class RectTransform;
 
 // What the walk needs of one object's components, found once and kept while the object keeps
-// the same components (checked by their ids each visit, which costs far less than looking the
-// roles up again).
+// the same components (checked by the object's id and its components' version each visit).
 struct CanvasNode {
     ObjectId object;
-    std::vector<ObjectId> components;
+    std::uint32_t componentsVersion = 0;
     RectTransform* rect = nullptr;
     std::vector<RectMask2D*> masks;
     std::vector<Graphic*> graphics;

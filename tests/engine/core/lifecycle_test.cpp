@@ -64,6 +64,42 @@ TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentAndStartBeforeFirstUpda
     EXPECT_EQ(Take(), (Events{"update:A", "late:A"}));
 }
 
+// The world stops calling a per-frame hook that a class leaves to the base; the other hook, and
+// every hook of other classes, must still run every frame.
+class NoPerFrameHooks : public Behaviour {};
+
+class OnlyUpdates : public Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class OnlyLateUpdates : public Behaviour {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(LifecycleTest, EachPerFrameHookAClassHasRunsEveryFrameBesideClassesWithout) {
+    GameObject& object = world.CreateGameObject("Mixed");
+    auto& idle = object.AddComponent<NoPerFrameHooks>();
+    auto& early = object.AddComponent<OnlyUpdates>();
+    auto& late = object.AddComponent<OnlyLateUpdates>();
+    for (int i = 0; i < 3; ++i)
+        Step();
+    early.SetEnabled(false);
+    Step();
+    early.SetEnabled(true);
+    Step();
+    EXPECT_EQ(early.updates, 4);
+    EXPECT_EQ(late.lateUpdates, 5);
+    EXPECT_TRUE(idle.HasStarted());
+}
+
 TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartAtTheEndOfThatFrameAndUpdateFromTheNext) {
     Probe& a = Spawn("A");
     a.onUpdate = [this](Probe& self) {

@@ -203,6 +203,60 @@ TEST(RectTransformTest, ChildOrderIsDrawingOrder) {
     EXPECT_EQ(order(), (std::vector<const Graphic*>{&front, &back}));
 }
 
+TEST(RectTransformTest, AGraphicAddedToOrRemovedFromADrawnObjectIsSeenByTheNextUpdate) {
+    UiTestScene ui;
+    GameObject& panel = ui.Widget("Panel", Vector2::zero, Vector2(10.0f, 10.0f));
+    Image& first = panel.AddComponent<Image>();
+    auto drawn = [&] {
+        ui.Step();
+        std::vector<const Graphic*> out;
+        for (const Canvas::DrawItem& item : ui.canvas->drawItems())
+            out.push_back(item.graphic.Get());
+        return out;
+    };
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&first}));
+    Image& second = panel.AddComponent<Image>();
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&first, &second}));
+    ui.world.DestroyImmediate(first);
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&second}));
+}
+
+struct BoundsCase {
+    const char* name;
+    Vector3 euler;
+    Vector3 scale;
+    Rect screen;  // a 100 x 40 widget centred 50 px right of the 800 x 600 screen's centre
+};
+
+// Names the case in test listings and failure messages.
+[[maybe_unused]] void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenBoundsTest : public ::testing::TestWithParam<BoundsCase> {};
+
+// Hit tests and the painter's culling read these bounds: a turned or mirrored widget must still
+// be covered by its whole box.
+TEST_P(ScreenBoundsTest, TheBoundsCoverTheTurnedOrMirroredRectangle) {
+    const BoundsCase& c = GetParam();
+    UiTestScene ui;
+    Image& image = ui.Add<Image>("Turned", Vector2(50.0f, 0.0f), Vector2(100.0f, 40.0f));
+    image.transform().SetLocalEulerAngles(c.euler);
+    image.transform().SetLocalScale(c.scale);
+    ui.Step();
+    ASSERT_EQ(ui.canvas->drawItems().size(), 1u);
+    EXPECT_TRUE(SameRect(ui.canvas->drawItems()[0].screenBounds, c.screen, 1e-2f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenBoundsTest,
+    ::testing::Values(
+        BoundsCase{"upright", Vector3::zero, Vector3::one, Rect(400.0f, 280.0f, 100.0f, 40.0f)},
+        BoundsCase{"quarterTurn", Vector3(0.0f, 0.0f, 90.0f), Vector3::one, Rect(430.0f, 250.0f, 40.0f, 100.0f)},
+        BoundsCase{"eighthTurn", Vector3(0.0f, 0.0f, 45.0f), Vector3::one,
+                   Rect(450.0f - 49.4975f, 300.0f - 49.4975f, 98.995f, 98.995f)},
+        BoundsCase{"mirrored", Vector3::zero, Vector3(-1.0f, 2.0f, 1.0f), Rect(400.0f, 260.0f, 100.0f, 80.0f)}));
+
 struct ScaleCase {
     const char* name;
     Vector2 screen;
