@@ -209,11 +209,17 @@ void Run(const Options& options) {
     camera.SetFieldOfView(kFieldOfView);
     camera.SetClearFlags(engine::CameraClearFlags::SolidColor);
 
+    // Models are made under an inactive stage and stilled before anything in them wakes: a
+    // tower's skill sign would otherwise look for the skill pictures this tool is still drawing.
+    engine::GameObject& stage = world.CreateGameObject("Stage");
+    stage.SetActive(false);
+
     std::filesystem::create_directories(options.out);
     for (const IconShot::Shot& shot : options.shots) {
         const auto model = engine::ObjectTemplate::Parse(ReadText(shot.templateFile), shot.templateFile);
-        engine::GameObject& made = model->Instantiate(world);
+        engine::GameObject& made = model->Instantiate(world, &stage.transform());
         Still(made);
+        stage.SetActive(true);
         made.transform().SetLocalEulerAngles({0.0f, shot.yaw, 0.0f});
         engine::Bounds framed = ModelBounds(made);
         if (shot.zoom > 1.0f) {
@@ -237,6 +243,7 @@ void Run(const Options& options) {
         SavePng(IconShot::Matte(side, side, frames[0], frames[1], kSupersample),
                 options.out / (shot.name + ".png"));
         world.DestroyImmediate(made);
+        stage.SetActive(false);
     }
 }
 
