@@ -183,6 +183,15 @@ TEST(RectTransformTest, ScreenPointsMapToLocalPointsAndBack) {
         RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, Vector2(500.0f, 300.0f), local));
 }
 
+// The graphics the canvas draws after one more frame, in drawing order.
+std::vector<const Graphic*> DrawnAfterAFrame(UiTestScene& ui) {
+    ui.Step();
+    std::vector<const Graphic*> drawn;
+    for (const Canvas::DrawItem& item : ui.canvas->drawItems())
+        drawn.push_back(item.graphic.Get());
+    return drawn;
+}
+
 TEST(RectTransformTest, ChildOrderIsDrawingOrder) {
     UiTestScene ui;
     Image& back = ui.Add<Image>("Back", Vector2::zero, Vector2(10.0f, 10.0f));
@@ -190,35 +199,21 @@ TEST(RectTransformTest, ChildOrderIsDrawingOrder) {
     Image& inner = panel.AddComponent<Image>();
     Image& child = ui.Add<Image>("Child", Vector2::zero, Vector2(10.0f, 10.0f), &panel.transform());
     Image& front = ui.Add<Image>("Front", Vector2::zero, Vector2(10.0f, 10.0f));
-    auto order = [&] {
-        ui.Step();
-        std::vector<const Graphic*> drawn;
-        for (const Canvas::DrawItem& item : ui.canvas->drawItems())
-            drawn.push_back(item.graphic.Get());
-        return drawn;
-    };
-    EXPECT_EQ(order(), (std::vector<const Graphic*>{&back, &inner, &child, &front}));
+    EXPECT_EQ(DrawnAfterAFrame(ui), (std::vector<const Graphic*>{&back, &inner, &child, &front}));
     front.transform().SetAsFirstSibling();
     panel.SetActive(false);
-    EXPECT_EQ(order(), (std::vector<const Graphic*>{&front, &back}));
+    EXPECT_EQ(DrawnAfterAFrame(ui), (std::vector<const Graphic*>{&front, &back}));
 }
 
 TEST(RectTransformTest, AGraphicAddedToOrRemovedFromADrawnObjectIsSeenByTheNextUpdate) {
     UiTestScene ui;
     GameObject& panel = ui.Widget("Panel", Vector2::zero, Vector2(10.0f, 10.0f));
     Image& first = panel.AddComponent<Image>();
-    auto drawn = [&] {
-        ui.Step();
-        std::vector<const Graphic*> out;
-        for (const Canvas::DrawItem& item : ui.canvas->drawItems())
-            out.push_back(item.graphic.Get());
-        return out;
-    };
-    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&first}));
+    EXPECT_EQ(DrawnAfterAFrame(ui), (std::vector<const Graphic*>{&first}));
     Image& second = panel.AddComponent<Image>();
-    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&first, &second}));
+    EXPECT_EQ(DrawnAfterAFrame(ui), (std::vector<const Graphic*>{&first, &second}));
     ui.world.DestroyImmediate(first);
-    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&second}));
+    EXPECT_EQ(DrawnAfterAFrame(ui), (std::vector<const Graphic*>{&second}));
 }
 
 struct BoundsCase {
