@@ -1,7 +1,7 @@
 // One tower line on a late map: the good player's whole battle of map 9 with every base raised
 // to one level-3 kind. The tide behemoth, the map's last boss, must lose at least what the towers
-// that have it in reach deal by their rows (skills, the hero and element links only add), so a
-// line that loses the map loses it to what comes, not to shots that go astray. Each battle prints
+// that shoot at it deal by their rows (skills, the hero and element links only add), so a line
+// that loses the map loses it to what comes, not to shots that go astray. Each battle prints
 // its result, the lives each kind of monster took and the boss's figures for the balance notes.
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ protected:
     engine::ManualClock wall;
 };
 
-TEST_P(TowerLines, TheLateBossLosesWhatTheTowersInItsReachDeal) {
+TEST_P(TowerLines, TheLateBossLosesWhatTheTowersShootingAtItDeal) {
     GameControl::SetWallClock(&wall);
     GameControl::SetServerTime(1000);
     GameGlobalData::setHeroInBattle(1);
@@ -51,10 +51,10 @@ TEST_P(TowerLines, TheLateBossLosesWhatTheTowersInItsReachDeal) {
     engine::Ref<Enemy> boss;
     double bossHp = 0.0;
     double bossLost = 0.0;
-    double nominalInReach = 0.0;
-    int stepsInReach = 0;
+    double nominalShooting = 0.0;
+    int stepsShotAt = 0;
     StrategyPlayer player(Strategy::Good, BattlePlan{{GetParam()}}, [&] {
-        // What the towers that reach the boss now deal to it by their rows.
+        // What the towers that shoot at the boss now deal to it by their rows.
         Enemy* b = boss.Get();
         if (b == nullptr || b->isDead) {
             b = nullptr;
@@ -69,8 +69,7 @@ TEST_P(TowerLines, TheLateBossLosesWhatTheTowersInItsReachDeal) {
         if (b != nullptr)
             for (const auto& ref : level.Towers) {
                 const GameLogic::Map::Unit::Tower* t = ref.Get();
-                if (t == nullptr || t->isDead || t->getTowerConfig() == nullptr || (b->isFlying && !t->findFly) ||
-                    engine::Vector3::Distance(t->transform().position(), b->transform().position()) > t->attackRange)
+                if (t == nullptr || t->isDead || t->getTowerConfig() == nullptr || t->target.Get() != b)
                     continue;
                 nominal += Nominal(*t->getTowerConfig(), *b->config(), t->DamageType);
             }
@@ -79,8 +78,8 @@ TEST_P(TowerLines, TheLateBossLosesWhatTheTowersInItsReachDeal) {
             bossLost += std::max(0.0, bossHp - b->hp());
             bossHp = b->hp();
             if (nominal > 0.0) {
-                nominalInReach += nominal;
-                ++stepsInReach;
+                nominalShooting += nominal;
+                ++stepsShotAt;
             }
         }
         // A monster that reached the castle stays in the list, dead, until the next step; a
@@ -95,15 +94,15 @@ TEST_P(TowerLines, TheLateBossLosesWhatTheTowersInItsReachDeal) {
     std::string taken;
     for (const auto& [id, lives] : livesTaken)
         taken += " " + std::to_string(id) + ":" + std::to_string(lives);
-    const double dealt = stepsInReach > 0 ? bossLost * 30.0 / stepsInReach : 0.0;
-    const double nominal = stepsInReach > 0 ? nominalInReach / stepsInReach : 0.0;
-    std::printf("[lines] map %02d all %d : %s lives %d gold %d | lives taken%s | boss %d lost %.0f, %.1f/s in reach "
-                "against %.1f by the rows, %.1f s in reach\n",
+    const double dealt = stepsShotAt > 0 ? bossLost * 30.0 / stepsShotAt : 0.0;
+    const double nominal = stepsShotAt > 0 ? nominalShooting / stepsShotAt : 0.0;
+    std::printf("[lines] map %02d all %d : %s lives %d gold %d | lives taken%s | boss %d lost %.0f, %.1f/s while shot "
+                "at against %.1f by the rows, %.1f s shot at\n",
                 kMap, GetParam(), r.won ? "won " : "lost", r.lives, r.gold, taken.empty() ? " none" : taken.c_str(),
-                kBoss, bossLost, dealt, nominal, stepsInReach / 30.0);
+                kBoss, bossLost, dealt, nominal, stepsShotAt / 30.0);
     ASSERT_LT(r.steps, StrategyPlayer::kStepLimit) << "the battle did not end";
-    ASSERT_GT(stepsInReach, 30 * 10) << "the boss was hardly in reach of a tower";
-    EXPECT_GE(dealt, 0.9 * nominal) << "the boss lost less than the towers in its reach deal";
+    ASSERT_GT(stepsShotAt, 30 * 10) << "the boss was hardly shot at";
+    EXPECT_GE(dealt, 0.9 * nominal) << "the boss lost less than the towers shooting at it deal";
 }
 
 INSTANTIATE_TEST_SUITE_P(Map9, TowerLines, ::testing::ValuesIn(LevelThreeKinds()),
