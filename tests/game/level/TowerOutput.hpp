@@ -17,7 +17,6 @@
 #include "tests/game/level/LevelStrategies.hpp"
 #include "tests/game/level/PackedBattle.hpp"
 #include "units/monsters/Enemy.hpp"
-#include "units/skills/Skill.hpp"
 #include "units/towers/Tower.hpp"
 
 namespace LevelTest {
@@ -28,9 +27,6 @@ struct TowerOutput {
     double nominal = 0.0;
     // Seconds of game time with a monster in reach.
     double reachSeconds = 0.0;
-    // Monsters that died and that walked out at the castle.
-    int killed = 0;
-    int escaped = 0;
     double ratio() const { return nominal > 0.0 ? dealt / nominal : 0.0; }
 };
 
@@ -43,10 +39,8 @@ struct OutputRun {
     int spacing = 20;
     int steps = 30 * 40;
     std::int32_t map = 1;
-    // The damage type the row is priced for: physical or magic.
+    // The damage type the tower's shots carry: physical or magic.
     int damageType = 0;
-    // Every skill of the tower bought to its top level and released by itself.
-    bool skills = false;
 };
 
 class TowerOutputFixture : public PackedBattle {
@@ -85,15 +79,7 @@ protected:
         Tower* tower = Build(level, base, run.tower);
         if (tower == nullptr)
             throw std::runtime_error("the tower was not built");
-        // The tower takes its skills when it starts, at its first step.
         Step();
-        if (run.skills)
-            for (const auto& skill : tower->skills.list)
-                if (skill) {
-                    while (!skill->UpgradeMaxLv())
-                        skill->UpgradeLevel();
-                    skill->isAutoRelease = true;
-                }
 
         struct Watched {
             engine::Ref<Enemy> monster;
@@ -134,7 +120,6 @@ protected:
                 w.hp = e->hp();
                 if (e->isDead) {
                     w.hp = 0.0;
-                    e->escaped() ? ++out.escaped : ++out.killed;
                     continue;
                 }
                 if (engine::Vector3::Distance(tower->transform().position(), e->transform().position()) <=

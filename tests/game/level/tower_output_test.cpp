@@ -59,8 +59,6 @@ TEST_P(TowerOutputTest, ATowerDealsWhatItsRowSaysToTheMonstersInItsReach) {
     const auto [index, monster] = GetParam();
     const TowerCase& c = Towers().at(index);
     const TowerOutput hardy = Measure({.tower = c.id, .monster = monster, .damageType = c.damageType});
-    TearDown();
-    SetUp();
     const TowerOutput rows = Measure({.tower = c.id, .monster = monster, .hardy = false, .damageType = c.damageType});
     std::printf("[output] tower %d monster %d : nominal %.1f hardy %.1f (%.2f) rows %.1f (%.2f)\n", c.id, monster,
                 hardy.nominal, hardy.dealt, hardy.ratio(), rows.dealt, rows.ratio());
