@@ -28,7 +28,8 @@ struct LevelCase {
 // The good player's towers per map, for the bases in order from the road (the list repeats).
 // Maps held to level-1 or level-2 towers raise the same lines as far as the map lets them. On
 // the later maps the wood line is the good player's answer: its reach covers flyers at their
-// height, and its level-3 towers hold the bosses (thorns) and root the walkers (vines).
+// height, and its level-3 towers hold the bosses (thorns) and root the walkers (vines); the
+// other lines meet the late bosses' element and defence worst, and join it only in mixes.
 const std::vector<LevelCase>& Levels() {
     static const std::vector<LevelCase> levels = {
         {1, {{10021, 10041, 10011, 10021, 10041, 10011}}},
@@ -37,9 +38,9 @@ const std::vector<LevelCase>& Levels() {
         {4, {{10043, 10025, 10034, 10013, 10045, 10023}}},
         {5, {{10024}}},
         {6, {{10024}}},
-        {7, {{10023, 10024}}},
-        {8, {{10025}}},
-        {9, {{10024}}},
+        {7, {{10025}}},
+        {8, {{10024, 10013}}},
+        {9, {{10023}}},
         {10, {{10023, 10025, 10024}}},
     };
     return levels;
