@@ -12,10 +12,10 @@
 # machine slows every run. The -warm rows start from a data directory one run has already
 # filled, as every start after the first does.
 #
-# Measured on the development machine, release build, 10 runs each, with other builds running
-# (load 17 to 29 on 15 cores), median (min - max) in ms:
-#   headless       719 (562 - 872)       window       11775 (10641 - 14081)
-#   headless-warm  110 (85 - 129)        window-warm    416 (358 - 574)
+# Measured on the development machine, release build, 4 runs each, the machine otherwise quiet
+# (load 0.9 before), median (min - max) in ms:
+#   headless       464 (428 - 487)       window        9158 (9119 - 9185)
+#   headless-warm   89 (83 - 106)        window-warm    456 (425 - 496)
 # A first start copies the content's 132 bundles into the data folder one at a time, each taking
 # two frames (its read counts as done only from the frame after the update first waits for it,
 # as a download does), so the main menu opens in frame 262: unpaced headless that is about
