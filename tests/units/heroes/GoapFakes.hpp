@@ -14,6 +14,17 @@
 
 namespace GoapTest {
 
+using Labels = std::vector<std::string>;
+
+// The journal without the procedural checks, which the planner makes at every search.
+inline Labels WithoutChecks(const std::vector<std::string>& journal) {
+    Labels calls;
+    for (const std::string& entry : journal)
+        if (entry.rfind("check:", 0) != 0)
+            calls.push_back(entry);
+    return calls;
+}
+
 // An action whose facts, cost, check and steps a test sets; it writes what happens to it into
 // the shared journal ("check:find", "perform:attack", ...).
 class FakeAction : public GoapAction {

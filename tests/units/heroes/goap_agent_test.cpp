@@ -16,7 +16,8 @@ using GameLogic::Map::Unit::HeroGoapAgent;
 using GoapTest::Facts;
 using GoapTest::FakeAction;
 using GoapTest::FakeProvider;
-using Labels = std::vector<std::string>;
+using GoapTest::Labels;
+using GoapTest::WithoutChecks;
 
 // An agent on a unit with a fake provider; the actions are added as components before the agent
 // starts, so it loads them in component order.
@@ -42,11 +43,7 @@ protected:
     Labels Step(HeroGoapAgent& agent) {
         journal.clear();
         agent.OnFrameUpdate();
-        Labels calls;
-        for (const std::string& entry : journal)
-            if (entry.rfind("check:", 0) != 0)
-                calls.push_back(entry);
-        return calls;
+        return WithoutChecks(journal);
     }
 
     engine::ManualClock clock;

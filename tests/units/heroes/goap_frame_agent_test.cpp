@@ -15,7 +15,8 @@ namespace {
 using GoapTest::Facts;
 using GoapTest::FakeAction;
 using GoapTest::FakeProvider;
-using Labels = std::vector<std::string>;
+using GoapTest::Labels;
+using GoapTest::WithoutChecks;
 
 class GoapFrameAgentTest : public ::testing::Test {
 protected:
@@ -37,11 +38,7 @@ protected:
         journal.clear();
         clock.Advance(1.0f / 60.0f);
         world.Frame(1.0f / 60.0f);
-        Labels calls;
-        for (const std::string& entry : journal)
-            if (entry.rfind("check:", 0) != 0)
-                calls.push_back(entry);
-        return calls;
+        return WithoutChecks(journal);
     }
 
     engine::ManualClock clock;
